@@ -1,0 +1,20 @@
+// The subcommands of velmora-cli; each returns the exit status (0 ok, 1 rejected, 2 usage).
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace velmora::cli {
+
+struct Io {
+  std::istream& In;
+  std::ostream& Out;
+  std::ostream& Err;
+};
+
+int CheckConfigCommand(const std::vector<std::string>& args, Io io);
+int NameCommand(const std::vector<std::string>& args, Io io);
+int PositionsCommand(const std::vector<std::string>& args, Io io);
+
+}  // namespace velmora::cli

@@ -1,0 +1,73 @@
+// Parsing of note names and chord lines for velmora-cli.
+#include "cli/NoteParsing.h"
+
+#include <cctype>
+
+namespace velmora::cli {
+
+std::optional<int> ParseNoteName(std::string_view word) {
+  if (word.empty() || word.size() > 2) return std::nullopt;
+  static constexpr int Naturals[7] = {10, 12, 1, 3, 5, 6, 8};  // A B C D E F G
+  const char letter = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+  if (letter < 'A' || letter > 'G') return std::nullopt;
+  int note = Naturals[letter - 'A'];
+  if (word.size() == 2) {
+    if (word[1] == '#') {
+      ++note;
+    } else if (word[1] == 'b') {
+      --note;
+    } else {
+      return std::nullopt;
+    }
+  }
+  return WrapNote(note);
+}
+
+std::vector<std::string> SplitWords(std::string_view line) {
+  std::vector<std::string> words;
+  std::string word;
+  for (char c : line) {
+    if (c == ' ' || c == '\t' || c == ',' || c == '\r' || c == '\n') {
+      if (!word.empty()) words.push_back(std::move(word));
+      word.clear();
+    } else {
+      word += c;
+    }
+  }
+  if (!word.empty()) words.push_back(std::move(word));
+  return words;
+}
+
+ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride) {
+  ChordParse result;
+  std::optional<int> root = rootOverride;
+  if (const auto colon = line.find(':'); colon != std::string_view::npos) {
+    const auto prefix = SplitWords(line.substr(0, colon));
+    if (prefix.size() != 1 || !ParseNoteName(prefix[0])) {
+      result.Error = "unknown root before ':': '" + std::string(line.substr(0, colon)) + "'";
+      return result;
+    }
+    root = ParseNoteName(prefix[0]);
+    line = line.substr(colon + 1);
+  }
+  ChordArgs chord;
+  for (const auto& word : SplitWords(line)) {
+    const auto note = ParseNoteName(word);
+    if (!note) {
+      result.Error = "unknown note name '" + word + "' (use C C# D D# E F F# G G# A A# B, or flats)";
+      return result;
+    }
+    if (chord.NoteCount == 0 && !root) root = *note;
+    chord.Notes.Add(*note);
+    ++chord.NoteCount;
+  }
+  if (chord.NoteCount == 0) {
+    result.Error = "no notes given";
+    return result;
+  }
+  chord.Root = *root;
+  result.Chord = chord;
+  return result;
+}
+
+}  // namespace velmora::cli

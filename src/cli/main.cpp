@@ -1,0 +1,48 @@
+// velmora-cli: the scripting companion of Velmora, on the same logic, with no window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "usage: velmora-cli COMMAND [ARGS...]\n"
+    "\n"
+    "commands:\n"
+    "  check-config [FILE]   read a configuration as Velmora does (default: ./chords.cfg);\n"
+    "                        prints 'ok CHORDS SCALES TUNINGS' and the lists, or the message\n"
+    "                        Velmora would show. Exit 0 good, 1 rejected, 2 wrong usage.\n"
+    "  name NOTES...         name a chord: prints the chord name, a tab, the inversion name.\n"
+    "                        NOTES are note names (C C# D ... B, flats as Db); the first is\n"
+    "                        the root unless --root NOTE or a leading 'NOTE:' says otherwise.\n"
+    "                        'name -' reads one chord a line from standard input.\n"
+    "  positions [--tuning T] [--filter] NOTES...\n"
+    "                        every fingering of a chord, window by window, in the order the\n"
+    "                        diagram window's A command visits them. T is six note names for\n"
+    "                        strings 6 to 1 (E,A,D,G,B,E) or a tuning name from ./chords.cfg.\n"
+    "                        'positions -' reads one chord a line from standard input.\n"
+    "  --help                this text\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty()) {
+    std::cerr << Usage;
+    return 2;
+  }
+  const std::string command = args.front();
+  args.erase(args.begin());
+  velmora::cli::Io io{std::cin, std::cout, std::cerr};
+  if (command == "--help" || command == "-h" || command == "help") {
+    std::cout << Usage;
+    return 0;
+  }
+  if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
+  if (command == "name") return velmora::cli::NameCommand(args, io);
+  if (command == "positions") return velmora::cli::PositionsCommand(args, io);
+  std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
+  return 2;
+}

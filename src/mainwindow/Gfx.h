@@ -1,0 +1,35 @@
+// Gfx: the drawing operations of the main window, straight onto its canvas.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "raster/Canvas.h"
+
+namespace velmora {
+
+class Gfx {
+ public:
+  // The tuning is read (never written) by ShowFretNote; it is Globals::Tuning.
+  Gfx(Canvas& canvas, const std::array<int, 7>& tuning) : Canvas_(canvas), Tuning_(tuning) {}
+
+  void DrawFretboard();
+  void DrawKeyboard();
+  void LightKey(int key);
+  void UnlightKey(int key);
+  void ShowFretNote(int fret, int string);
+  void ClearFretNote(int fret, int string);
+  void ShowChordBox(std::string_view text);
+  void ShowInversionBox(std::string_view text);
+  void ShowScaleBox(std::string_view text);
+  void WriteNote(int x, int y, std::string_view text);
+  void WriteLabel(int x, int y, std::string_view text);
+
+  Canvas& canvas() { return Canvas_; }
+
+ private:
+  Canvas& Canvas_;
+  const std::array<int, 7>& Tuning_;
+};
+
+}  // namespace velmora
