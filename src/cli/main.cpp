@@ -28,6 +28,8 @@ constexpr const char* Usage =
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Batch answers go out in one buffered write unless input is waiting on a pipe.
+  std::ios::sync_with_stdio(false);
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << Usage;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace velmora::geometry {
 
@@ -52,6 +53,49 @@ constexpr int KeyOrigin(int key) {
 struct Box {
   int L, T, R, B;
 };
+
+// Fret dot of fret f on string s: the ellipse box around the dot's centre and its note text.
+constexpr Box FretDotBox(int f, int s) {
+  return {FretDotColumn(f) - 11, StringRow(s) - 10, FretDotColumn(f) + 11, StringRow(s) + 11};
+}
+constexpr int FretNoteDx = -8, FretNoteDy = -7;
+// The piece of string line under a dot, from (FretDotColumn - 11) up to (FretDotColumn + 11).
+constexpr int StringPatchHalfWidth = 11;
+
+// The figure of each kind of key, relative to the key's origin column x: the upper and lower
+// rectangles (the lower one absent for a black key) and the seam line on row 290, drawn in
+// the key's fill colour, that removes the border between the two parts of a white key.
+struct KeyFigure {
+  Box Upper;
+  bool HasLower;
+  Box Lower;
+  int SeamFrom, SeamTo;
+};
+constexpr int KeySeamRow = 290;
+// Indexed by KeyKind.
+constexpr std::array<KeyFigure, 4> KeyFigures = {{
+    {{0, 200, 20, 291}, true, {0, 290, 28, 340}, 1, 19},  // WhiteBlackRight (C, F)
+    {{8, 200, 20, 291}, true, {0, 290, 28, 340}, 9, 19},  // WhiteBlackBoth (D, G, A)
+    {{8, 200, 28, 291}, true, {0, 290, 28, 340}, 9, 27},  // WhiteBlackLeft (E, B)
+    {{5, 200, 22, 291}, false, {0, 0, 0, 0}, 0, 0},       // Black
+}};
+constexpr const KeyFigure& KeyFigureOf(KeyKind kind) { return KeyFigures[static_cast<std::size_t>(kind)]; }
+constexpr bool IsWhiteKey(KeyKind kind) { return kind != KeyKind::Black; }
+
+// The key's name on row KeyNameRow: one-character names further right than two-character ones.
+constexpr int KeyNameColumn(int key, int nameLength) { return KeyOrigin(key) + (nameLength == 1 ? 10 : 5); }
+
+// The keyboard's fixed lines, drawn before the keys: per octave, the outlines of its black
+// keys (by centre column, relative to the octave's beginning) and the borders between E and F
+// and between B and the next C. The last octave is partial: its first two black keys only.
+constexpr int FullOctaves = 3;
+constexpr int OctaveStart(int o) { return KeyboardLeft + OctaveWidth * o; }
+constexpr std::array<int, 5> BlackKeyCentres = {27, 54, 108, 135, 162};
+constexpr int PartialOctaveBlackKeys = 2;
+constexpr std::array<int, 2> OctaveBorders = {81, 189};
+constexpr int BlackKeyHalfWidth = 8;
+constexpr int BlackKeyBottom = 290;  // row of the black keys' lower outline
+constexpr int KeyLineBottom = 339;   // key borders run from KeyboardTop down to here
 
 // The three text boxes and their text origins.
 constexpr Box ChordBox{408, 370, 679, 401};

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "analysis/ChordNamer.h"
+#include "mainwindow/Geometry.h"
 #include "globals/ReadConfig.h"
 #include "positions/Browsing.h"
 

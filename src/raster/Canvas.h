@@ -21,6 +21,7 @@ enum class FontFace { Fixed, Sans };
 // font colour). Pixels outside the canvas are clipped.
 class Canvas {
  public:
+  // A new canvas is all WindowColour, the window's background.
   explicit Canvas(const TextRenderer& sans);
 
   void SetPen(Rgb colour) { Pen_ = colour; }
@@ -48,6 +49,7 @@ class Canvas {
   // Copies the pixels of source rectangle (l, t, r, b) so that its corner lands on (dx, dy).
   void CopyRect(int dx, int dy, int l, int t, int r, int b);
 
+  // A pixel outside the canvas reads as black; setting one does nothing.
   Rgb Pixel(int x, int y) const;
   void SetPixel(int x, int y, Rgb colour);
   // Row-major 0xFFRRGGBB pixels, CanvasWidth per row.

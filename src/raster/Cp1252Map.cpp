@@ -1,0 +1,20 @@
+// Windows-1252 to Unicode: Latin-1 everywhere but 0x80..0x9F.
+#include "raster/Cp1252Map.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+constexpr std::array<char32_t, 32> High = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+}  // namespace
+
+char32_t Cp1252CodePoint(unsigned char c) {
+  if (c >= 0x80 && c <= 0x9F) return High[c - 0x80];
+  return c;
+}
+
+}  // namespace velmora
