@@ -1,0 +1,97 @@
+// velmora-cli check-config: reads a configuration as Velmora does and says what it would offer.
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "globals/Cp1252.h"
+#include "globals/ReadConfig.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr const char* Prefix = "velmora-cli check-config: ";
+constexpr const char* Usage =
+    "usage: velmora-cli check-config [FILE]\n"
+    "Reads FILE (default: chords.cfg in the working directory) exactly as Velmora does at\n"
+    "start-up. Prints 'ok CHORDS SCALES TUNINGS' and the names under 'chords:', 'scales:'\n"
+    "and 'tunings:' (the user-scale slot is not listed), or the message Velmora would show.\n"
+    "Control characters in names are written as \\r, \\n, \\t or \\xHH, so each name and the\n"
+    "message keep to one line. Exit 0 accepted, 1 rejected, 2 wrong usage.\n";
+
+int UsageError(Io io, const std::string& message) {
+  io.Err << Prefix << message << '\n' << Usage;
+  return 2;
+}
+
+// Windows-1252 bytes to UTF-8 on one line.
+std::string Shown(std::string_view text) {
+  std::string oneLine;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      oneLine += "\\r";
+    } else if (c == '\n') {
+      oneLine += "\\n";
+    } else if (c == '\t') {
+      oneLine += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
+      oneLine += hex;
+    } else {
+      oneLine += c;
+    }
+  }
+  return Cp1252ToUtf8(oneLine);
+}
+
+template <typename Table>
+void WriteNames(std::ostream& out, const char* heading, const Table& table, int first, int last) {
+  out << heading << '\n';
+  for (int i = first; i <= last; ++i) out << Shown(table[static_cast<std::size_t>(i)].Name) << '\n';
+}
+
+}  // namespace
+
+int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
+  std::vector<std::string> files;
+  bool options = true;
+  for (const std::string& arg : args) {
+    if (options && arg == "--") {
+      options = false;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      io.Out << Usage;
+      return 0;
+    } else if (options && arg.size() > 1 && arg[0] == '-') {
+      return UsageError(io, "unknown option '" + arg + "'");
+    } else {
+      files.push_back(arg);
+    }
+  }
+  if (files.size() > 1) return UsageError(io, "give at most one FILE");
+
+  const ConfigResult result = ReadConfig(files.empty() ? "chords.cfg" : files.front());
+  int status = 1;
+  if (result.Ok()) {
+    const ConfigTables& t = result.Tables;
+    io.Out << "ok " << t.ChordCount << ' ' << t.ScaleCount << ' ' << t.TuningCount << '\n';
+    WriteNames(io.Out, "chords:", t.Chords, 1, t.ChordCount);
+    WriteNames(io.Out, "scales:", t.Scales, 1, t.ScaleCount);
+    WriteNames(io.Out, "tunings:", t.Tunings, 1, t.TuningCount);
+    status = 0;
+  } else {
+    io.Out << Shown(*result.Message) << '\n';
+  }
+  io.Out.flush();
+  if (!io.Out) {
+    io.Err << Prefix << "cannot write the output\n";
+    return 1;
+  }
+  return status;
+}
+
+}  // namespace velmora::cli
