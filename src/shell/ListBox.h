@@ -1,0 +1,28 @@
+// One of Form1's list boxes: flat, board-coloured, fixed-font items 15 pixels high.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QListWidget>
+
+#include "mainwindow/Geometry.h"
+
+namespace velmora {
+
+class ListBox final : public QListWidget {
+  Q_OBJECT
+
+ public:
+  ListBox(const geometry::ListGeometry& place, QWidget* parent);
+
+  // The items' Windows-1252 bytes (the delegate paints these; the Unicode text is for Qt).
+  void SetItems(const std::vector<std::string>& items);
+  QByteArray ItemBytes(int row) const;
+
+ protected:
+  // Typing a letter must not jump to an item: letters are the window's shortcuts.
+  void keyboardSearch(const QString& search) override;
+};
+
+}  // namespace velmora

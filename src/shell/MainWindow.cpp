@@ -1,0 +1,111 @@
+// Building Form1 and routing the window system's events to the logic.
+#include "shell/MainWindow.h"
+
+#include <optional>
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStyle>
+
+#include "mainwindow/Geometry.h"
+#include "shell/CanvasView.h"
+#include "shell/KeyCodes.h"
+#include "shell/ListBox.h"
+
+namespace velmora {
+
+MainWindow::MainWindow() : Shell_(*this, Lists_), Logic_(Shell_, Sans_) {
+  setWindowTitle(QString::fromUtf8(MainCaption));
+  // A fixed border: title, system menu, minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+  // The menu stays in the window (no global menu bar), so the client area sits right below it.
+  menuBar()->setNativeMenuBar(false);
+  Mode1_ = menuBar()->addAction(QStringLiteral("Mode"));
+  Mode1_->setObjectName(QStringLiteral("Mode1"));
+  Help1_ = menuBar()->addAction(QStringLiteral("About"));
+  Help1_->setObjectName(QStringLiteral("Help1"));
+  Help2_ = menuBar()->addAction(QStringLiteral("Help"));
+  Help2_->setObjectName(QStringLiteral("Help2"));
+
+  View_ = new CanvasView(Logic_, this);
+  setCentralWidget(View_);
+  const std::array<const geometry::ListGeometry*, 6> places = {
+      nullptr,
+      &geometry::ListBox1Geometry,
+      &geometry::ListBox2Geometry,
+      &geometry::ListBox3Geometry,
+      &geometry::ListBox4Geometry,
+      &geometry::ListBox5Geometry,
+  };
+  for (std::size_t n = 1; n < places.size(); ++n) {
+    Lists_[n] = new ListBox(*places[n], View_);
+    Lists_[n]->setObjectName(QStringLiteral("ListBox%1").arg(n));
+  }
+  // The focus holder is never seen: no scroll bar may appear on it either.
+  Lists_[5]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+  // The client area is the canvas, exactly; the window follows it and cannot be resized.
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  qApp->installEventFilter(this);
+}
+
+MainWindow::~MainWindow() {
+  // The children are destroyed after this body: their last events must not reach a half-gone
+  // window's filter.
+  qApp->removeEventFilter(this);
+}
+
+bool MainWindow::Start(const std::string& configPath) {
+  if (!Logic_.FormShow(configPath)) return false;
+  CentreOnScreen();
+  show();
+  return true;
+}
+
+void MainWindow::CentreOnScreen() {
+  adjustSize();
+  const QRect screenArea = screen()->availableGeometry();
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
+    // An unhandled key travels on to the parents; only its first receiver counts, which is the
+    // focused control or, without one, the window itself.
+    QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
+    if (widget->window() == this && widget == firstReceiver) {
+      const auto* key = static_cast<const QKeyEvent*>(event);
+      if (const std::optional<int> code = VirtualKeyCode(key->key(), key->modifiers())) {
+        Logic_.FormKeyDown(*code);
+        View_->update();
+      }
+    }
+  }
+  // The control still gets the key.
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  View_->RequestFormPaint();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) {
+    const auto* change = static_cast<const QWindowStateChangeEvent*>(event);
+    if ((change->oldState() & Qt::WindowMinimized) && !(windowState() & Qt::WindowMinimized)) {
+      View_->RequestFormPaint();
+    }
+  }
+}
+
+}  // namespace velmora

@@ -1,0 +1,60 @@
+// Form1, the main window: menu bar, the canvas view with its list boxes, key preview.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include <QMainWindow>
+
+#include "mainwindow/Logic.h"
+#include "shell/QtShell.h"
+#include "shell/QtTextRenderer.h"
+
+class QAction;
+
+namespace velmora {
+
+class CanvasView;
+class ListBox;
+
+class MainWindow final : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  MainWindow();
+  ~MainWindow() override;
+
+  // The show event's work, before the window is ever shown: false when the configuration was
+  // rejected (its message has been shown; the window must not be used). On success the window
+  // is centred on the screen and shown.
+  bool Start(const std::string& configPath = "chords.cfg");
+
+  QtShell& ShellAdapter() { return Shell_; }
+  Logic& Behaviour() { return Logic_; }
+  CanvasView& View() const { return *View_; }
+  // ListBox1..ListBox5.
+  ListBox& List(int number) const { return *Lists_[static_cast<std::size_t>(number)]; }
+  QAction& Mode1() const { return *Mode1_; }
+  QAction& Help1() const { return *Help1_; }
+  QAction& Help2() const { return *Help2_; }
+
+ protected:
+  // Key preview: every key press meant for this window reaches FormKeyDown first.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void CentreOnScreen();
+
+  QtTextRenderer Sans_;
+  std::array<ListBox*, 6> Lists_{};
+  CanvasView* View_ = nullptr;
+  QAction* Mode1_ = nullptr;
+  QAction* Help1_ = nullptr;
+  QAction* Help2_ = nullptr;
+  QtShell Shell_;
+  Logic Logic_;
+};
+
+}  // namespace velmora

@@ -1,0 +1,15 @@
+// Runs every GUI test suite in one QApplication (the offscreen platform under CTest).
+#include <QApplication>
+
+#include "gui/GuiTests.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Velmora"));
+  using namespace velmora::guitests;
+  int failures = 0;
+  for (auto* run : {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest}) {
+    failures += run(argc, argv);
+  }
+  return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,11 @@
+// The GUI test suites, each a QTest class run by GuiMain; each returns its failure count.
+#pragma once
+
+namespace velmora::guitests {
+
+int RunKeyCodesTest(int argc, char** argv);
+int RunTextRendererTest(int argc, char** argv);
+int RunStartUpTest(int argc, char** argv);
+int RunMainWindowTest(int argc, char** argv);
+
+}  // namespace velmora::guitests

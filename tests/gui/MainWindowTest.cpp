@@ -1,0 +1,215 @@
+// Form1 started on the shipped chords.cfg: caption, geometry, menu, lists, painting, key preview.
+#include <QApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "globals/Cp1252.h"
+#include "globals/NoteNames.h"
+#include "globals/ReadConfig.h"
+#include "gui/GuiTests.h"
+#include "mainwindow/Geometry.h"
+#include "raster/Rgb.h"
+#include "shell/CanvasView.h"
+#include "shell/ListBox.h"
+#include "shell/MainWindow.h"
+
+namespace velmora {
+namespace {
+
+const std::string ShippedConfig = VELMORA_SOURCE_DIR "/resources/chords.cfg";
+
+QStringList Texts(const ListBox& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+template <typename Table>
+std::vector<std::string> Names(const Table& table, int first, int last) {
+  std::vector<std::string> names;
+  for (int i = first; i <= last; ++i) names.push_back(table[static_cast<std::size_t>(i)].Name);
+  return names;
+}
+
+QStringList Unicode(const std::vector<std::string>& names) {
+  QStringList texts;
+  for (const auto& n : names) texts << QString::fromUtf8(Cp1252ToUtf8(n));
+  return texts;
+}
+
+QColor Colour(Rgb c) { return QColor(c.R, c.G, c.B); }
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    Window_ = std::make_unique<MainWindow>();
+    for (int n = 1; n <= 4; ++n) {
+      Spies_.push_back(std::make_unique<QSignalSpy>(&Window_->List(n), &QListWidget::currentRowChanged));
+      Spies_.push_back(std::make_unique<QSignalSpy>(&Window_->List(n), &QListWidget::itemSelectionChanged));
+    }
+    Messages_.clear();
+    Window_->ShellAdapter().SetMessagePresenter([this](const QString& text) { Messages_ << text; });
+    QVERIFY(Window_->Start(ShippedConfig));
+    QCOMPARE(Messages_, QStringList());
+    QVERIFY(QTest::qWaitForWindowExposed(Window_.get()));
+  }
+
+  void cleanup() {
+    Spies_.clear();
+    Window_.reset();
+  }
+
+  void WindowHasItsCaptionFixedSizeAndMenu() {
+    MainWindow& w = *Window_;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora 32"));
+    const int menuHeight = w.menuBar()->height();
+    QVERIFY(menuHeight > 0);
+    QCOMPARE(w.menuBar()->geometry().topLeft(), QPoint(0, 0));
+    QCOMPARE(w.View().geometry(), QRect(0, menuHeight, 708, 536));
+    QCOMPARE(w.size(), QSize(708, 536 + menuHeight));
+    QCOMPARE(w.minimumSize(), w.size());
+    QCOMPARE(w.maximumSize(), w.size());
+    QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    const QPoint offCentre = w.frameGeometry().center() - w.screen()->availableGeometry().center();
+    // Placed before the frame is known, so it may be off by the frame's width.
+    QVERIFY2(offCentre.manhattanLength() <= 6, "the window is not centred on the screen");
+
+    QStringList captions;
+    for (const QAction* action : w.menuBar()->actions()) {
+      captions << action->text();
+      QVERIFY(action->menu() == nullptr);
+    }
+    QCOMPARE(captions, (QStringList{"Mode", "About", "Help"}));
+  }
+
+  void ListsMirrorTheTablesWithoutSignalling() {
+    MainWindow& w = *Window_;
+    const ConfigResult config = ReadConfig(ShippedConfig);
+    QVERIFY(config.Ok());
+    const ConfigTables& t = config.Tables;
+    const std::vector<std::string> expected[] = {
+        {},
+        {NoteNames.begin() + 1, NoteNames.end()},
+        Names(t.Chords, 1, t.ChordCount),
+        Names(t.Scales, 1, t.ScaleCount),
+        Names(t.Tunings, 1, t.TuningCount),
+    };
+    const geometry::ListGeometry places[] = {{},
+                                             geometry::ListBox1Geometry,
+                                             geometry::ListBox2Geometry,
+                                             geometry::ListBox3Geometry,
+                                             geometry::ListBox4Geometry};
+    for (int n = 1; n <= 4; ++n) {
+      const ListBox& list = w.List(n);
+      const auto& names = expected[n];
+      QVERIFY(!names.empty());
+      QCOMPARE(Texts(list), Unicode(names));
+      for (int i = 0; i < list.count(); ++i) {
+        QCOMPARE(list.ItemBytes(i).toStdString(), names[static_cast<std::size_t>(i)]);
+      }
+      QCOMPARE(list.currentRow(), 0);
+      QCOMPARE(list.selectedItems(), QList<QListWidgetItem*>{list.item(0)});
+      QCOMPARE(list.isEnabled(), n != 3);
+      QCOMPARE(list.geometry(), QRect(places[n].Left, places[n].Top, places[n].Width, places[n].Height));
+      QCOMPARE(list.visualItemRect(list.item(1)).height(), geometry::ListItemHeight);
+    }
+    for (const auto& spy : Spies_) QCOMPARE(spy->count(), 0);
+
+    const ListBox& holder = w.List(5);
+    QCOMPARE(holder.geometry(), QRect(15, 370, 0, 2));
+    QCOMPARE(holder.count(), 0);
+    QVERIFY(holder.isEnabled());
+    QVERIFY(holder.focusPolicy() != Qt::NoFocus && !(holder.focusPolicy() & Qt::TabFocus));
+  }
+
+  void ListItemsArePaintedInWhiteOnTheBoard() {
+    ListBox& list = Window_->List(2);
+    const QImage image = list.grab().toImage();
+    const QRect selected = list.visualItemRect(list.item(0));
+    const QRect other = list.visualItemRect(list.item(1));
+    QVERIFY2(list.ItemBytes(0).size() <= 6 && list.ItemBytes(1).size() <= 4,
+             "the points below assume short names for the first two chords");
+    // Right of the short names: background only.
+    QCOMPARE(image.pixelColor(selected.left() + 60, selected.center().y()), Colour(ListTextColour));
+    QCOMPARE(image.pixelColor(other.left() + 60, other.center().y()), Colour(BoardColour));
+    // The second item's glyphs: pure white ink and the board, nothing in between.
+    int ink = 0;
+    for (int y = other.top(); y <= other.bottom(); ++y) {
+      for (int x = other.left(); x < other.left() + 40; ++x) {
+        const QColor c = image.pixelColor(x, y);
+        QVERIFY(c == Colour(ListTextColour) || c == Colour(BoardColour));
+        ink += c == Colour(ListTextColour);
+      }
+    }
+    QVERIFY(ink > 10);
+    // The disabled scale list is greyed: no pure white anywhere in it.
+    const QImage scales = Window_->List(3).grab().toImage();
+    for (int y = 0; y < scales.height(); ++y) {
+      for (int x = 0; x < 60; ++x) QVERIFY(scales.pixelColor(x, y) != Colour(ListTextColour));
+    }
+  }
+
+  void PaintRebuildsThePictureOnlyWhenTheWindowSystemAsks() {
+    CanvasView& view = Window_->View();
+    // The first paint after show drew the board.
+    QCOMPARE(view.grab().toImage().pixelColor(30, 30), Colour(FrameColour));
+    // What the logic draws is copied, not painted over, by an ordinary repaint ...
+    Window_->Behaviour().Drawing().canvas().SetPixel(5, 5, LitColour);
+    QCOMPARE(view.grab().toImage().pixelColor(5, 5), Colour(LitColour));
+    // ... until the window comes back from being minimised and the paint handler rebuilds it.
+    Window_->setWindowState(Qt::WindowMinimized);
+    Window_->setWindowState(Qt::WindowNoState);
+    QCOMPARE(view.grab().toImage().pixelColor(5, 5), Colour(WindowColour));
+  }
+
+  void KeysReachTheLogicBeforeTheFocusedControl() {
+    MainWindow& w = *Window_;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    // A list box takes letters for itself; the canvas view lets every key travel on to the
+    // window, where the logic must not see it a second time.
+    const std::pair<QWidget*, int> receivers[] = {{&w.List(1), 0}, {&w.List(5), -1}, {&w.View(), -1}};
+    for (const auto& [receiver, row] : receivers) {
+      receiver->setFocus();
+      QCOMPARE(w.focusWidget(), receiver);
+      const QString before = w.windowTitle();
+      // F toggles the playability filter, once however far the key travels.
+      QTest::keyClick(receiver, Qt::Key_F);
+      QCOMPARE(w.windowTitle(), before == QStringLiteral("Velmora - filter ON")
+                                    ? QStringLiteral("Velmora")
+                                    : QStringLiteral("Velmora - filter ON"));
+      // A letter is no search key in the list: the selection stays.
+      if (auto* list = qobject_cast<ListBox*>(receiver)) QCOMPARE(list->currentRow(), row);
+    }
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora - filter ON"));
+    // The logic's focus holder.
+    w.ShellAdapter().FocusHolder();
+    QCOMPARE(w.focusWidget(), &w.List(5));
+    // Without a focused control the window itself receives the key.
+    w.List(5).clearFocus();
+    QCOMPARE(w.focusWidget(), nullptr);
+    QTest::keyClick(&w, Qt::Key_F);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora"));
+  }
+
+ private:
+  std::unique_ptr<MainWindow> Window_;
+  std::vector<std::unique_ptr<QSignalSpy>> Spies_;
+  QStringList Messages_;
+};
+
+}  // namespace
+
+int guitests::RunMainWindowTest(int argc, char** argv) {
+  MainWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+}  // namespace velmora
+
+#include "MainWindowTest.moc"
