@@ -1,0 +1,236 @@
+// velmora-cli positions: every fingering of a chord, window by window, as the A command visits them.
+#include <array>
+#include <cctype>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/NoteParsing.h"
+#include "globals/Cp1252.h"
+#include "globals/Globals.h"
+#include "globals/ReadConfig.h"
+#include "positions/PositionFinder.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr const char* Prefix = "velmora-cli positions: ";
+constexpr const char* Usage =
+    "usage: velmora-cli positions [--tuning T] [--filter] [--root NOTE] NOTES...\n"
+    "       velmora-cli positions [--tuning T] [--filter] [--root NOTE] -   one chord a line from\n"
+    "                                                                     standard input\n"
+    "Prints every window of the chord that has positions, from the first one along the neck:\n"
+    "a line 'window FRET STRING', then one line per position with the frets of strings 6 to 1\n"
+    "('x' muted, 0 open); an empty line ends each chord. T is six note names for strings 6 to 1\n"
+    "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
+    "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
+    "'NOTE:' gives another.\n";
+
+int Fail(Io io, const std::string& message) {
+  io.Err << Prefix << message << '\n';
+  return 2;
+}
+
+int FinishOutput(Io io) {
+  io.Out.flush();
+  if (!io.Out) {
+    io.Err << Prefix << "cannot write the output\n";
+    return 1;
+  }
+  return 0;
+}
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+struct TuningParse {
+  std::optional<std::array<int, 7>> Tuning;  // strings 1..6
+  std::string Error;
+};
+
+// Six note names (string 6 first), or else the name of a tuning in ./chords.cfg.
+TuningParse ParseTuning(const std::string& text) {
+  TuningParse result;
+  const auto words = SplitWords(text);
+  if (words.size() == 6) {
+    std::array<int, 7> tuning{};
+    bool allNotes = true;
+    for (int i = 0; i < 6 && allNotes; ++i) {
+      const auto note = ParseNoteName(words[i]);
+      if (note) tuning[6 - i] = *note;
+      allNotes = note.has_value();
+    }
+    if (allNotes) {
+      result.Tuning = tuning;
+      return result;
+    }
+  }
+  const ConfigResult config = ReadConfig("chords.cfg");
+  if (!config.Ok()) {
+    result.Error = "tuning '" + text +
+                   "' is not six note names, and chords.cfg, where tuning names come from, " +
+                   "was rejected: " + Cp1252ToUtf8(*config.Message);
+    return result;
+  }
+  const ConfigTables& tables = config.Tables;
+  // An exact name wins over one that differs only in case.
+  for (bool exact : {true, false}) {
+    for (int t = 1; t <= tables.TuningCount; ++t) {
+      const std::string name = Cp1252ToUtf8(tables.Tunings[t].Name);
+      if (exact ? name == text : SameNameIgnoringCase(name, text)) {
+        std::array<int, 7> tuning{};
+        for (int s = 1; s <= StringCount; ++s) tuning[s] = tables.Tunings[t].Values[7 - s];
+        result.Tuning = tuning;
+        return result;
+      }
+    }
+  }
+  std::string known;
+  for (int t = 1; t <= tables.TuningCount; ++t) {
+    known += (t == 1 ? "" : ", ") + Cp1252ToUtf8(tables.Tunings[t].Name);
+  }
+  result.Error = "unknown tuning '" + text +
+                 "': give six note names for strings 6 to 1 (E,A,D,G,B,E) or a tuning of chords.cfg (" +
+                 known + ")";
+  return result;
+}
+
+struct Settings {
+  std::array<int, 7> Tuning = StartTuning;
+  bool Filter = false;
+  std::optional<int> Root;
+};
+
+void WriteWindow(std::ostream& out, const PositionFinder& finder) {
+  out << "window " << finder.WindowFret << ' ' << finder.RootString << '\n';
+  for (int i = 1; i <= finder.PositionCount; ++i) {
+    const Position& position = finder.Positions[i];
+    for (int s = StringCount; s >= 1; --s) {
+      if (s > finder.RootString) {
+        out << 'x';
+      } else {
+        out << position[s];
+      }
+      out << (s == 1 ? '\n' : ' ');
+    }
+  }
+}
+
+// Returns an error text, or nothing when the chord's windows were written.
+std::optional<std::string> WriteChord(std::ostream& out, const std::string& line, const Settings& settings) {
+  const ChordParse parse = ParseChord(line, settings.Root);
+  if (!parse.Chord) return parse.Error;
+  if (parse.Chord->Notes.Count() > 6) {
+    return "more than six different notes (" + std::to_string(parse.Chord->Notes.Count()) +
+           "); a chord on six strings has at most six";
+  }
+  Globals g;
+  g.Tuning = settings.Tuning;
+  g.ChordNotes = parse.Chord->Notes;
+  g.RootNote = parse.Chord->Root;
+  g.FilterOn = settings.Filter ? 1 : 0;
+  g.ChordReady = 1;  // as the A command makes it, whatever the number of notes
+  PositionFinder finder;
+  finder.Search(1, g);
+  // The first search has tried every window when it found nothing.
+  if (finder.PositionCount > 0) {
+    const int startFret = finder.WindowFret;
+    const int startString = finder.RootString;
+    do {
+      WriteWindow(out, finder);
+      finder.Search(2, g);
+    } while (finder.WindowFret != startFret || finder.RootString != startString);
+  }
+  out << '\n';
+  return std::nullopt;
+}
+
+int PositionsBatch(const Settings& settings, Io io) {
+  std::string line;
+  long lineNumber = 0;
+  while (std::getline(io.In, line)) {
+    ++lineNumber;
+    if (const auto error = WriteChord(io.Out, line, settings)) {
+      io.Out.flush();  // the chords before this line stay answered
+      return Fail(io, "line " + std::to_string(lineNumber) + ": " + *error);
+    }
+    // Answer each line before waiting for the next, for programs that feed one line at a time.
+    if (io.In.rdbuf() == nullptr || io.In.rdbuf()->in_avail() <= 0) io.Out.flush();
+  }
+  if (io.In.bad()) {
+    io.Out.flush();
+    io.Err << Prefix << "cannot read standard input after line " << lineNumber << '\n';
+    return 1;
+  }
+  return FinishOutput(io);
+}
+
+// The value of an option given as "--name VALUE" or "--name=VALUE".
+std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
+                                       const std::string& name) {
+  const std::string& arg = args[i];
+  if (arg == name) {
+    if (i + 1 == args.size()) return std::nullopt;
+    return args[++i];
+  }
+  return arg.substr(name.size() + 1);
+}
+
+}  // namespace
+
+int PositionsCommand(const std::vector<std::string>& args, Io io) {
+  Settings settings;
+  std::optional<std::string> tuningText;
+  bool batch = false;
+  std::string notes;  // the note words, rejoined for the chord parser
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      io.Out << Usage;
+      return FinishOutput(io);
+    }
+    if (arg == "-") {
+      batch = true;
+    } else if (arg == "--filter") {
+      settings.Filter = true;
+    } else if (arg == "--tuning" || arg.starts_with("--tuning=")) {
+      tuningText = OptionValue(args, i, "--tuning");
+      if (!tuningText) return Fail(io, "--tuning needs six note names (E,A,D,G,B,E) or a tuning name");
+    } else if (arg == "--root" || arg.starts_with("--root=")) {
+      const auto value = OptionValue(args, i, "--root");
+      if (!value) return Fail(io, "--root needs a note name");
+      settings.Root = ParseNoteName(*value);
+      if (!settings.Root) return Fail(io, "--root: unknown note name '" + *value + "'");
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return Fail(io, "unknown option '" + arg + "' (use --tuning T, --filter, --root NOTE, or -)");
+    } else {
+      notes += arg;
+      notes += ' ';
+    }
+  }
+  if (tuningText) {
+    const TuningParse tuning = ParseTuning(*tuningText);
+    if (!tuning.Tuning) return Fail(io, tuning.Error);
+    settings.Tuning = *tuning.Tuning;
+  }
+
+  if (batch) {
+    if (!notes.empty()) return Fail(io, "'-' reads the chords from standard input; give no notes with it");
+    return PositionsBatch(settings, io);
+  }
+  if (const auto error = WriteChord(io.Out, notes, settings)) return Fail(io, *error);
+  return FinishOutput(io);
+}
+
+}  // namespace velmora::cli

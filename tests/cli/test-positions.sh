@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# velmora-cli positions as a user runs it: golden chords, the filter, tunings, a batch, errors.
+set -euo pipefail
+
+cli="$(realpath "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+root="$(cd "$here/../.." && pwd)"
+golden="$here/golden"
+tmp="$(mktemp -d)"
+trap 'rm -rf -- "$tmp"' EXIT
+mkdir "$tmp/work"  # the working directory, where a tuning name looks for chords.cfg
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# positions ARGS...: runs the command in the working directory; stdout to $tmp/out.
+positions() {
+  (cd "$tmp/work" && "$cli" positions "$@") >"$tmp/out" || fail "positions $* exited with $?"
+}
+
+# golden NAME ARGS...: stdout against golden/positions-NAME.txt.
+golden() {
+  local name="$1"
+  shift
+  positions "$@"
+  diff -u "$golden/positions-$name.txt" "$tmp/out" || fail "positions $*: differs from positions-$name.txt"
+}
+
+# refuse PATTERN ARGS...: exit status 2, nothing on stdout, one stderr line matching PATTERN.
+refuse() {
+  local pattern="$1" status=0
+  shift
+  (cd "$tmp/work" && "$cli" positions "$@") >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
+  [[ $status -eq 2 ]] || fail "positions $*: exit status $status, expected 2"
+  [[ ! -s "$tmp/out" ]] || fail "positions $*: printed '$(head -3 "$tmp/out")' on stdout"
+  [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "positions $*: stderr is not one line: $(cat "$tmp/err")"
+  grep -q -- "$pattern" "$tmp/err" || fail "positions $*: stderr '$(cat "$tmp/err")' does not mention '$pattern'"
+}
+
+# C major in standard tuning, every window from (3, 5) round the neck; the filter drops stretches.
+golden c-major C E G
+golden c-major --tuning E,A,D,G,B,E C E G
+golden c-major C,E,G
+golden c-major-filter --filter C E G
+golden c-major-filter --tuning=E,A,D,G,B,E C E G --filter
+golden d-major-drop-d --tuning D,A,D,G,B,E D F# A
+
+# A tuning name comes from chords.cfg in the working directory, exactly or in another case.
+cp "$root/resources/chords.cfg" "$tmp/work/chords.cfg"
+positions --tuning D,A,D,G,B,E D F# A
+cp "$tmp/out" "$tmp/by-notes"
+positions --tuning "Drop D" D F# A
+diff -u "$tmp/by-notes" "$tmp/out" || fail "--tuning 'Drop D' differs from --tuning D,A,D,G,B,E"
+positions --tuning "drop d" D F# A
+diff -u "$tmp/by-notes" "$tmp/out" || fail "--tuning 'drop d' differs from --tuning D,A,D,G,B,E"
+
+# No fingering at all: only the empty line that ends the chord.
+positions --root D C E G
+[[ "$(od -An -c "$tmp/out" | tr -d ' ')" == '\n' ]] || fail "root outside the chord printed: $(cat "$tmp/out")"
+positions C E
+[[ "$(od -An -c "$tmp/out" | tr -d ' ')" == '\n' ]] || fail "two notes printed: $(cat "$tmp/out")"
+
+# Batch: each line's chord as if given alone, one after the other.
+(cd "$tmp/work" && "$cli" positions --filter - >"$tmp/batch") <<'CHORDS'
+C E G
+D: C E G
+c e g
+CHORDS
+{ cat "$golden/positions-c-major-filter.txt"; echo; cat "$golden/positions-c-major-filter.txt"; } >"$tmp/want"
+diff -u "$tmp/want" "$tmp/batch" || fail "batch differs from three single runs"
+
+"$cli" positions --help | grep -q '^usage: velmora-cli positions' || fail "positions --help shows no usage"
+
+# Errors: exit status 2 and one line that names the fault.
+refuse "'H'" C H G
+refuse "more than six" C C# D D# E F F#
+refuse "no notes"
+refuse "unknown option '--capo'" --capo 2 C E G
+refuse "--tuning needs" C E G --tuning
+refuse "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
+refuse "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
+refuse "give no notes" - C E G
+rm "$tmp/work/chords.cfg"
+refuse "chords.cfg" --tuning "Drop D" C E G
+printf 'no entries here\r\n' >"$tmp/work/chords.cfg"
+refuse "No chords in chords.cfg" --tuning "Drop D" C E G
+
+# A bad line ends the batch; the chords before it are answered.
+status=0
+printf 'C E G\nC Q G\nA C E\n' | (cd "$tmp/work" && "$cli" positions -) >"$tmp/out" 2>"$tmp/err" || status=$?
+[[ $status -eq 2 ]] || fail "batch with a bad line: exit status $status, expected 2"
+diff -u "$golden/positions-c-major.txt" "$tmp/out" || fail "batch with a bad line: the first chord differs"
+grep -q "line 2: unknown note name 'Q'" "$tmp/err" || fail "batch error: $(cat "$tmp/err")"
+
+echo "test-positions: ok"
