@@ -22,7 +22,7 @@ class ShippedConfig : public ::testing::Test {
   const ConfigTables& T = Result.Tables;
 };
 
-// Names shorter than the list boxes are wide; no two alike within a section.
+// Nine 8-pixel characters fit a 95-pixel list beside its scroll bar; no two names alike.
 template <typename Table>
 void ExpectGoodNames(const Table& table, int first, int last, const char* section) {
   std::set<std::string> seen;
@@ -30,7 +30,7 @@ void ExpectGoodNames(const Table& table, int first, int last, const char* sectio
     const std::string& name = table[static_cast<std::size_t>(i)].Name;
     SCOPED_TRACE(std::string(section) + " " + name);
     EXPECT_FALSE(name.empty());
-    EXPECT_LE(name.size(), 11U);
+    EXPECT_LE(name.size(), 9U);
     EXPECT_TRUE(seen.insert(name).second) << "duplicate name";
   }
 }

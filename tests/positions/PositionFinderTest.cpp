@@ -145,6 +145,9 @@ struct FruitlessCase {
   Window Start;  // the first window of the root, where the search ends
 };
 
+// Keeps the test listing readable: a case prints as its name, not as a dump of its state.
+void PrintTo(const FruitlessCase& c, std::ostream* os) { *os << c.Name; }
+
 class FruitlessSearchTest : public ::testing::TestWithParam<FruitlessCase> {};
 
 // One full turn of the neck, then the search stops where it started with nothing stored.
