@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "globals/Cp1252.h"
 #include "globals/ReadConfig.h"
@@ -13,7 +14,7 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* Prefix = "velmora-cli check-config: ";
+constexpr Reporter Report{"velmora-cli check-config: "};
 constexpr const char* Usage =
     "usage: velmora-cli check-config [FILE]\n"
     "Reads FILE (default: chords.cfg in the working directory) exactly as Velmora does at\n"
@@ -23,8 +24,9 @@ constexpr const char* Usage =
     "message keep to one line. Exit 0 accepted, 1 rejected, 2 wrong usage.\n";
 
 int UsageError(Io io, const std::string& message) {
-  io.Err << Prefix << message << '\n' << Usage;
-  return 2;
+  const int status = Report.Fail(io, message);
+  io.Err << Usage;
+  return status;
 }
 
 // Windows-1252 bytes to UTF-8 on one line.
@@ -86,12 +88,8 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
   } else {
     io.Out << Shown(*result.Message) << '\n';
   }
-  io.Out.flush();
-  if (!io.Out) {
-    io.Err << Prefix << "cannot write the output\n";
-    return 1;
-  }
-  return status;
+  const int written = Report.FinishOutput(io);
+  return written != 0 ? written : status;
 }
 
 }  // namespace velmora::cli

@@ -1,12 +1,12 @@
 // velmora-cli positions: every fingering of a chord, window by window, as the A command visits them.
 #include <array>
 #include <cctype>
-#include <istream>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/NoteParsing.h"
 #include "globals/Cp1252.h"
@@ -18,7 +18,7 @@ namespace velmora::cli {
 
 namespace {
 
-constexpr const char* Prefix = "velmora-cli positions: ";
+constexpr Reporter Report{"velmora-cli positions: "};
 constexpr const char* Usage =
     "usage: velmora-cli positions [--tuning T] [--filter] [--root NOTE] NOTES...\n"
     "       velmora-cli positions [--tuning T] [--filter] [--root NOTE] -   one chord a line from\n"
@@ -29,20 +29,6 @@ constexpr const char* Usage =
     "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n";
-
-int Fail(Io io, const std::string& message) {
-  io.Err << Prefix << message << '\n';
-  return 2;
-}
-
-int FinishOutput(Io io) {
-  io.Out.flush();
-  if (!io.Out) {
-    io.Err << Prefix << "cannot write the output\n";
-    return 1;
-  }
-  return 0;
-}
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
@@ -156,81 +142,40 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
   return std::nullopt;
 }
 
-int PositionsBatch(const Settings& settings, Io io) {
-  std::string line;
-  long lineNumber = 0;
-  while (std::getline(io.In, line)) {
-    ++lineNumber;
-    if (const auto error = WriteChord(io.Out, line, settings)) {
-      io.Out.flush();  // the chords before this line stay answered
-      return Fail(io, "line " + std::to_string(lineNumber) + ": " + *error);
-    }
-    // Answer each line before waiting for the next, for programs that feed one line at a time.
-    if (io.In.rdbuf() == nullptr || io.In.rdbuf()->in_avail() <= 0) io.Out.flush();
-  }
-  if (io.In.bad()) {
-    io.Out.flush();
-    io.Err << Prefix << "cannot read standard input after line " << lineNumber << '\n';
-    return 1;
-  }
-  return FinishOutput(io);
-}
-
-// The value of an option given as "--name VALUE" or "--name=VALUE".
-std::optional<std::string> OptionValue(const std::vector<std::string>& args, std::size_t& i,
-                                       const std::string& name) {
-  const std::string& arg = args[i];
-  if (arg == name) {
-    if (i + 1 == args.size()) return std::nullopt;
-    return args[++i];
-  }
-  return arg.substr(name.size() + 1);
-}
-
 }  // namespace
 
 int PositionsCommand(const std::vector<std::string>& args, Io io) {
   Settings settings;
   std::optional<std::string> tuningText;
-  bool batch = false;
-  std::string notes;  // the note words, rejoined for the chord parser
+  ChordArguments chord;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      io.Out << Usage;
-      return FinishOutput(io);
-    }
-    if (arg == "-") {
-      batch = true;
-    } else if (arg == "--filter") {
+    if (arg == "--filter") {
       settings.Filter = true;
-    } else if (arg == "--tuning" || arg.starts_with("--tuning=")) {
+    } else if (IsOption(arg, "--tuning")) {
       tuningText = OptionValue(args, i, "--tuning");
-      if (!tuningText) return Fail(io, "--tuning needs six note names (E,A,D,G,B,E) or a tuning name");
-    } else if (arg == "--root" || arg.starts_with("--root=")) {
-      const auto value = OptionValue(args, i, "--root");
-      if (!value) return Fail(io, "--root needs a note name");
-      settings.Root = ParseNoteName(*value);
-      if (!settings.Root) return Fail(io, "--root: unknown note name '" + *value + "'");
-    } else if (arg.size() > 1 && arg[0] == '-') {
-      return Fail(io, "unknown option '" + arg + "' (use --tuning T, --filter, --root NOTE, or -)");
-    } else {
-      notes += arg;
-      notes += ' ';
+      if (!tuningText) return Report.Fail(io, "--tuning needs six note names (E,A,D,G,B,E) or a tuning name");
+    } else if (const auto error = chord.Take(args, i, "(use --tuning T, --filter, --root NOTE, or -)")) {
+      return Report.Fail(io, *error);
+    }
+    if (chord.Help) {
+      io.Out << Usage;
+      return Report.FinishOutput(io);
     }
   }
+  settings.Root = chord.Root;
   if (tuningText) {
     const TuningParse tuning = ParseTuning(*tuningText);
-    if (!tuning.Tuning) return Fail(io, tuning.Error);
+    if (!tuning.Tuning) return Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }
+  if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
 
-  if (batch) {
-    if (!notes.empty()) return Fail(io, "'-' reads the chords from standard input; give no notes with it");
-    return PositionsBatch(settings, io);
+  if (chord.Batch) {
+    return RunBatch(Report, io, [&](const std::string& line) { return WriteChord(io.Out, line, settings); });
   }
-  if (const auto error = WriteChord(io.Out, notes, settings)) return Fail(io, *error);
-  return FinishOutput(io);
+  if (const auto error = WriteChord(io.Out, chord.Notes, settings)) return Report.Fail(io, *error);
+  return Report.FinishOutput(io);
 }
 
 }  // namespace velmora::cli
