@@ -7,14 +7,12 @@
 #include "mainwindow/Gfx.h"
 #include "mainwindow/ListBoxes.h"
 #include "mainwindow/Shell.h"
+#include "mainwindow/Titles.h"
 #include "mainwindow/VirtualKeys.h"
 #include "positions/PositionFinder.h"
 #include "raster/Canvas.h"
 
 namespace velmora {
-
-inline constexpr const char* ApplicationTitle = "Velmora";
-inline constexpr const char* MainCaption = "Velmora 32";
 
 class Logic {
  public:

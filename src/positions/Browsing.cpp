@@ -5,7 +5,7 @@
 #include <string>
 
 #include "mainwindow/Geometry.h"
-#include "mainwindow/Logic.h"
+#include "mainwindow/Titles.h"
 
 namespace velmora {
 
