@@ -27,7 +27,7 @@ void KeyBorder(Canvas& canvas, int column) { canvas.Line(column, KeyboardTop, co
 
 // A key in its fill colour, with its name above it when lit and blanks over the name when not.
 void DrawKey(Gfx& gfx, int key, bool lit) {
-  Canvas& canvas = gfx.canvas();
+  Canvas& canvas = gfx.Surface();
   const int n = KeyNote(key);
   const KeyKind kind = KeyShapes[static_cast<std::size_t>(n)].Kind;
   const KeyFigure& figure = KeyFigureOf(kind);

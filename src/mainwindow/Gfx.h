@@ -25,7 +25,7 @@ class Gfx {
   void WriteNote(int x, int y, std::string_view text);
   void WriteLabel(int x, int y, std::string_view text);
 
-  Canvas& canvas() { return Canvas_; }
+  Canvas& Surface() { return Canvas_; }
 
  private:
   Canvas& Canvas_;

@@ -50,7 +50,7 @@ void CanvasView::paintEvent(QPaintEvent* /*event*/) {
     Logic_.FormPaint();
   }
   const QImage picture(reinterpret_cast<const uchar*>(Logic_.Picture().Bits()), CanvasWidth, CanvasHeight,
-                       CanvasWidth * 4, QImage::Format_RGB32);
+                       qsizetype{CanvasWidth} * 4, QImage::Format_RGB32);
   QPainter painter(this);
   // On a scaled screen each canvas pixel becomes a whole block of device pixels, unsmoothed.
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);

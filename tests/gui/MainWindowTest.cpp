@@ -159,7 +159,7 @@ class MainWindowTest : public QObject {
     // The first paint after show drew the board.
     QCOMPARE(view.grab().toImage().pixelColor(30, 30), Colour(FrameColour));
     // What the logic draws is copied, not painted over, by an ordinary repaint ...
-    Window_->Behaviour().Drawing().canvas().SetPixel(5, 5, LitColour);
+    Window_->Behaviour().Drawing().Surface().SetPixel(5, 5, LitColour);
     QCOMPARE(view.grab().toImage().pixelColor(5, 5), Colour(LitColour));
     // ... until the window comes back from being minimised and the paint handler rebuilds it.
     Window_->setWindowState(Qt::WindowMinimized);
