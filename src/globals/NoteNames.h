@@ -6,7 +6,7 @@
 
 namespace velmora {
 
-inline constexpr std::array<std::string_view, 13> NoteNames = {
-    "", "C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
+inline constexpr std::array<std::string_view, 13> NoteNames = {"",   "C", "C#", "D", "D#", "E", "F",
+                                                               "F#", "G", "G#", "A", "A#", "B"};
 
 }  // namespace velmora

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "analysis/ChordNamer.h"
-#include "mainwindow/Geometry.h"
 #include "globals/ReadConfig.h"
+#include "mainwindow/Geometry.h"
 #include "positions/Browsing.h"
 
 namespace velmora {
@@ -17,8 +17,8 @@ struct Caption {
   int X, Y;
 };
 constexpr Caption Captions[] = {
-    {"Root", 33, 358},  {"Basic Chords", 87, 358}, {"Basic Scales", 195, 358}, {"Basic Tunings", 304, 358},
-    {"Chord", 411, 358}, {"Inversion", 411, 411},  {"Scale", 411, 464},
+    {"Root", 33, 358},   {"Basic Chords", 87, 358}, {"Basic Scales", 195, 358}, {"Basic Tunings", 304, 358},
+    {"Chord", 411, 358}, {"Inversion", 411, 411},   {"Scale", 411, 464},
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ TEST(FormShow, ARejectedFileShowsItsOneMessageAndFillsNothing) {
     const char* Message;
   } cases[] = {
       {nullptr, "Chords.cfg not found !"},
-      {"^x,1,5,8,1,5\r\n~s,1,1,1,1,1,1,1,1,1,1,1,1\r\n%t,5,10,3,8,12,5\r\n", "Invalid amount of data ! Chord: x"},
+      {"^x,1,5,8,1,5\r\n~s,1,1,1,1,1,1,1,1,1,1,1,1\r\n%t,5,10,3,8,12,5\r\n",
+       "Invalid amount of data ! Chord: x"},
   };
   for (const auto& c : cases) {
     const auto path = dir / "chords.cfg";
