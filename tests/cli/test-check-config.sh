@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
 # velmora-cli check-config against golden output: accepted, rejected and wrong-usage runs.
 # Usage: test-check-config.sh PATH/TO/velmora-cli
-set -euo pipefail
-
-cli="$(realpath "$1")"
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-golden="$here/golden"
+source "$(dirname "$0")/lib.sh"
 fixtures="$root/tests/fixtures/config"
-tmp="$(mktemp -d)"
-trap 'rm -rf -- "$tmp"' EXIT
 failures=0
 
+# Counts the failures so one run reports them all.
 fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
@@ -42,7 +36,6 @@ expect_usage() {
   if [[ "$want" -ne 0 && -s "$tmp/out.txt" ]]; then fail "$name: wrong usage wrote to standard output"; fi
 }
 
-mkdir "$tmp/work"
 expect shipped 0 "$root/resources/chords.cfg"
 expect rejected 1 "$fixtures/five-numbers.cfg"
 expect missing 1 "$tmp/work/no-such.cfg"

@@ -1,16 +1,6 @@
 #!/usr/bin/env bash
 # velmora-cli name as a user runs it: single chords, a batch against its golden file, errors.
-set -euo pipefail
-
-cli="$1"
-golden="$(cd "$(dirname "$0")" && pwd)/golden"
-tmp="$(mktemp -d)"
-trap 'rm -rf "$tmp"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib.sh"
 
 # expect OUTPUT ARGS...: the command succeeds and prints exactly OUTPUT.
 expect() {
@@ -18,17 +8,6 @@ expect() {
   shift
   got="$("$cli" name "$@")" || fail "name $* exited with $?"
   [[ "$got" == "$expected" ]] || fail "name $*: printed '$got', expected '$expected'"
-}
-
-# refuse PATTERN ARGS...: exit status 2, nothing on stdout, one stderr line matching PATTERN.
-refuse() {
-  local pattern="$1" status=0
-  shift
-  "$cli" name "$@" >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
-  [[ $status -eq 2 ]] || fail "name $*: exit status $status, expected 2"
-  [[ ! -s "$tmp/out" ]] || fail "name $*: printed '$(cat "$tmp/out")' on stdout"
-  [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "name $*: stderr is not one line: $(cat "$tmp/err")"
-  grep -q -- "$pattern" "$tmp/err" || fail "name $*: stderr '$(cat "$tmp/err")' does not mention '$pattern'"
 }
 
 # Single chords: names are UTF-8, flats are read as sharps, the first note is the root.
@@ -76,15 +55,15 @@ for _ in $(seq 5000); do echo "E G C"; done >"$tmp/many.txt"
 [[ $(sort -u "$tmp/many-out.txt") == $'C\tNone' ]] || fail "batch with --root: $(sort -u "$tmp/many-out.txt" | head -3)"
 
 # Errors: exit status 2 and one line that names the fault.
-refuse "'H'" C H
-refuse "'Cb#'" C Cb# G
-refuse "no notes" 
-refuse "no notes" --root C
-refuse "unknown option '--frobnicate'" --frobnicate C E G
-refuse "--root needs a note name" C E G --root
-refuse "unknown note name 'X'" --root X C E G
-refuse "root before ':'" 'X:' C E G
-refuse "give no notes" - C E G
+refuse name "'H'" C H
+refuse name "'Cb#'" C Cb# G
+refuse name "no notes"
+refuse name "no notes" --root C
+refuse name "unknown option '--frobnicate'" --frobnicate C E G
+refuse name "--root needs a note name" C E G --root
+refuse name "unknown note name 'X'" --root X C E G
+refuse name "root before ':'" 'X:' C E G
+refuse name "give no notes" - C E G
 
 # A bad line ends the batch; the lines before it are answered, nothing after it.
 status=0

@@ -1,19 +1,6 @@
 #!/usr/bin/env bash
 # velmora-cli positions as a user runs it: golden chords, the filter, tunings, a batch, errors.
-set -euo pipefail
-
-cli="$(realpath "$1")"
-here="$(cd "$(dirname "$0")" && pwd)"
-root="$(cd "$here/../.." && pwd)"
-golden="$here/golden"
-tmp="$(mktemp -d)"
-trap 'rm -rf -- "$tmp"' EXIT
-mkdir "$tmp/work"  # the working directory, where a tuning name looks for chords.cfg
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+source "$(dirname "$0")/lib.sh"
 
 # positions ARGS...: runs the command in the working directory; stdout to $tmp/out.
 positions() {
@@ -26,17 +13,6 @@ golden() {
   shift
   positions "$@"
   diff -u "$golden/positions-$name.txt" "$tmp/out" || fail "positions $*: differs from positions-$name.txt"
-}
-
-# refuse PATTERN ARGS...: exit status 2, nothing on stdout, one stderr line matching PATTERN.
-refuse() {
-  local pattern="$1" status=0
-  shift
-  (cd "$tmp/work" && "$cli" positions "$@") >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
-  [[ $status -eq 2 ]] || fail "positions $*: exit status $status, expected 2"
-  [[ ! -s "$tmp/out" ]] || fail "positions $*: printed '$(head -3 "$tmp/out")' on stdout"
-  [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "positions $*: stderr is not one line: $(cat "$tmp/err")"
-  grep -q -- "$pattern" "$tmp/err" || fail "positions $*: stderr '$(cat "$tmp/err")' does not mention '$pattern'"
 }
 
 # C major in standard tuning, every window from (3, 5) round the neck; the filter drops stretches.
@@ -74,18 +50,18 @@ diff -u "$tmp/want" "$tmp/batch" || fail "batch differs from three single runs"
 "$cli" positions --help | grep -q '^usage: velmora-cli positions' || fail "positions --help shows no usage"
 
 # Errors: exit status 2 and one line that names the fault.
-refuse "'H'" C H G
-refuse "more than six" C C# D D# E F F#
-refuse "no notes"
-refuse "unknown option '--capo'" --capo 2 C E G
-refuse "--tuning needs" C E G --tuning
-refuse "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
-refuse "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
-refuse "give no notes" - C E G
+refuse positions "'H'" C H G
+refuse positions "more than six" C C# D D# E F F#
+refuse positions "no notes"
+refuse positions "unknown option '--capo'" --capo 2 C E G
+refuse positions "--tuning needs" C E G --tuning
+refuse positions "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
+refuse positions "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
+refuse positions "give no notes" - C E G
 rm "$tmp/work/chords.cfg"
-refuse "chords.cfg" --tuning "Drop D" C E G
+refuse positions "chords.cfg" --tuning "Drop D" C E G
 printf 'no entries here\r\n' >"$tmp/work/chords.cfg"
-refuse "No chords in chords.cfg" --tuning "Drop D" C E G
+refuse positions "No chords in chords.cfg" --tuning "Drop D" C E G
 
 # A bad line ends the batch; the chords before it are answered.
 status=0
