@@ -49,6 +49,21 @@ struct Case {
   int Tunings = 0;
 };
 
+// An accepted file has the case's counts; a rejected one its message and no tables at all.
+void ExpectOutcome(const Case& c, const ConfigResult& r) {
+  if (c.Message.empty()) {
+    ASSERT_TRUE(r.Ok()) << *r.Message;
+    EXPECT_EQ(r.Tables.ChordCount, c.Chords);
+    EXPECT_EQ(r.Tables.ScaleCount, c.Scales);
+    EXPECT_EQ(r.Tables.TuningCount, c.Tunings);
+  } else {
+    ASSERT_FALSE(r.Ok());
+    EXPECT_EQ(*r.Message, c.Message);
+    EXPECT_EQ(r.Tables.ChordCount, 0);
+    EXPECT_TRUE(r.Tables.Chords[1].Name.empty());
+  }
+}
+
 TEST(ReadConfig, AcceptsOrRejectsEachFileWithItsMessage) {
   const std::vector<Case> cases = {
       {"empty file", "", "No chords in chords.cfg !"},
@@ -98,19 +113,7 @@ TEST(ReadConfig, AcceptsOrRejectsEachFileWithItsMessage) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
-    const ConfigResult r = ReadConfigText(c.Text);
-    if (c.Message.empty()) {
-      ASSERT_TRUE(r.Ok()) << *r.Message;
-      EXPECT_EQ(r.Tables.ChordCount, c.Chords);
-      EXPECT_EQ(r.Tables.ScaleCount, c.Scales);
-      EXPECT_EQ(r.Tables.TuningCount, c.Tunings);
-    } else {
-      ASSERT_FALSE(r.Ok());
-      EXPECT_EQ(*r.Message, c.Message);
-      // A rejected file is not used at all.
-      EXPECT_EQ(r.Tables.ChordCount, 0);
-      EXPECT_TRUE(r.Tables.Chords[1].Name.empty());
-    }
+    ExpectOutcome(c, ReadConfigText(c.Text));
   }
 }
 
@@ -138,14 +141,10 @@ TEST(ReadConfig, EndOfFileInsideAnEntry) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
     const ConfigResult r = ReadConfigText(c.Text);
-    if (c.Message.empty()) {
-      ASSERT_TRUE(r.Ok()) << *r.Message;
-      EXPECT_EQ(r.Tables.TuningCount, c.Tunings);
+    ExpectOutcome(c, r);
+    if (r.Ok()) {
       EXPECT_EQ(r.Tables.Tunings[1].Name, "Standard");
       EXPECT_EQ(r.Tables.Tunings[1].Values[6], 5);
-    } else {
-      ASSERT_FALSE(r.Ok());
-      EXPECT_EQ(*r.Message, c.Message);
     }
   }
 }
