@@ -5,7 +5,7 @@
 
 #include "globals/Globals.h"
 #include "globals/NoteSet.h"
-#include "mainwindow/Gfx.h"
+#include "screen/Gfx.h"
 
 namespace velmora {
 

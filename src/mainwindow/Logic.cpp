@@ -5,7 +5,7 @@
 
 #include "analysis/ChordNamer.h"
 #include "globals/ReadConfig.h"
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 #include "positions/Browsing.h"
 
 namespace velmora {

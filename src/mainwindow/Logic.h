@@ -4,11 +4,11 @@
 #include <string>
 
 #include "globals/Globals.h"
-#include "mainwindow/Gfx.h"
-#include "mainwindow/ListBoxes.h"
-#include "mainwindow/Shell.h"
-#include "mainwindow/Titles.h"
-#include "mainwindow/VirtualKeys.h"
+#include "screen/Gfx.h"
+#include "screen/ListBoxes.h"
+#include "screen/Shell.h"
+#include "screen/Titles.h"
+#include "screen/VirtualKeys.h"
 #include "positions/PositionFinder.h"
 #include "raster/Canvas.h"
 

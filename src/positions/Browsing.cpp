@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <string>
 
-#include "mainwindow/Geometry.h"
-#include "mainwindow/Titles.h"
+#include "screen/Geometry.h"
+#include "screen/Titles.h"
 
 namespace velmora {
 

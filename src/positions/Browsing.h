@@ -4,8 +4,8 @@
 #include <array>
 
 #include "globals/Globals.h"
-#include "mainwindow/Gfx.h"
-#include "mainwindow/Shell.h"
+#include "screen/Gfx.h"
+#include "screen/Shell.h"
 #include "positions/PositionFinder.h"
 
 namespace velmora {

@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "mainwindow/VirtualKeys.h"
+#include "screen/VirtualKeys.h"
 
 namespace velmora {
 

@@ -6,7 +6,7 @@
 
 #include <QListWidget>
 
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 
 namespace velmora {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 #include "raster/FixedFont.h"
 #include "raster/Rgb.h"
 

@@ -11,7 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 #include "shell/CanvasView.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 
 #include "globals/Cp1252.h"
-#include "mainwindow/Logic.h"
+#include "screen/Titles.h"
 #include "shell/ListBox.h"
 
 namespace velmora {

@@ -9,7 +9,7 @@
 
 #include <QString>
 
-#include "mainwindow/Shell.h"
+#include "screen/Shell.h"
 
 class QWidget;
 

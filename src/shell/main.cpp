@@ -2,7 +2,7 @@
 // directory.
 #include <QApplication>
 
-#include "mainwindow/Logic.h"
+#include "screen/Titles.h"
 #include "shell/MainWindow.h"
 
 int main(int argc, char** argv) {

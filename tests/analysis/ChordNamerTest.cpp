@@ -8,7 +8,7 @@
 
 #include "cli/NoteParsing.h"
 #include "globals/Globals.h"
-#include "mainwindow/Gfx.h"
+#include "screen/Gfx.h"
 #include "raster/Canvas.h"
 #include "raster/Rgb.h"
 #include "raster/TextRenderer.h"
@@ -149,7 +149,8 @@ TEST(NameChordText, KeepsTheGivenRootOnEveryTransposition) {
         EXPECT_EQ(name, "None") << row.Notes << " +" << shift;
       }
       if (std::string(row.Inversion) != "None") {
-        const std::string bass = "/" + std::string(NoteNames[root]);
+        std::string bass = "/";
+        bass += NoteNames[root];
         ASSERT_GE(inversion.size(), bass.size());
         EXPECT_EQ(inversion.substr(inversion.size() - bass.size()), bass) << row.Notes << " +" << shift;
       } else {

@@ -9,7 +9,7 @@
 #include "globals/NoteNames.h"
 #include "globals/ReadConfig.h"
 #include "gui/GuiTests.h"
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 #include "raster/Rgb.h"
 #include "shell/CanvasView.h"
 #include "shell/ListBox.h"

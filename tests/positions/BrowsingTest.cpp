@@ -3,8 +3,8 @@
 
 #include <vector>
 
-#include "mainwindow/Geometry.h"
-#include "mainwindow/Gfx.h"
+#include "screen/Geometry.h"
+#include "screen/Gfx.h"
 #include "positions/Browsing.h"
 #include "positions/FinderTestSupport.h"
 #include "raster/Canvas.h"

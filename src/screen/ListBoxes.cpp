@@ -1,5 +1,5 @@
 // List box state and its mirror in the shell.
-#include "mainwindow/ListBoxes.h"
+#include "screen/ListBoxes.h"
 
 #include <utility>
 

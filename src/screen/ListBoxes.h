@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "mainwindow/Shell.h"
+#include "screen/Shell.h"
 
 namespace velmora {
 

@@ -1,11 +1,11 @@
 // Gfx: the fretboard, keyboard, dots, key names, text boxes and captions of the main window.
-#include "mainwindow/Gfx.h"
+#include "screen/Gfx.h"
 
 #include <string>
 
 #include "globals/Globals.h"
 #include "globals/NoteNames.h"
-#include "mainwindow/Geometry.h"
+#include "screen/Geometry.h"
 
 namespace velmora {
 

@@ -1,5 +1,5 @@
 // Pixel tests of the main window's drawing operations on a fresh canvas, region by region.
-#include "mainwindow/Gfx.h"
+#include "screen/Gfx.h"
 
 #include <gtest/gtest.h>
 
