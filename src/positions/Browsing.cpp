@@ -4,39 +4,24 @@
 #include <algorithm>
 #include <string>
 
-#include "screen/Geometry.h"
+#include "screen/Marks.h"
 #include "screen/Titles.h"
 
 namespace velmora {
 
 namespace {
 
-// Takes the mark of string s off the fretboard: its dot, or its open-string name.
-void TakeOffMark(const Globals& g, Gfx& gfx, int s) {
-  const int old = g.Frets[s];
-  if (old >= 1 && old <= FretCount) {
-    gfx.ClearFretNote(old, s);
-  } else if (old == 0) {
-    gfx.WriteNote(geometry::OpenNoteColumn, geometry::StringTextRow(s), "  ");
-  }
-}
-
 void ShowCurrentPosition(Globals& g, const PositionFinder& finder, Gfx& gfx) {
   const Position& position = finder.Positions[finder.CurrentPosition];
   const int rootString = std::clamp(finder.RootString, 0, StringCount);
   for (int s = 1; s <= rootString; ++s) {
     const int v = position[s];
-    TakeOffMark(g, gfx, s);
-    if (v >= 1) {
-      gfx.ShowFretNote(v, s);
-    } else if (v == 0) {
-      gfx.WriteNote(geometry::OpenNoteColumn, geometry::StringTextRow(s),
-                    NoteNames[StringNote(g.Tuning[s], 0)]);
-    }
+    TakeOffStringMark(g, gfx, s);
     g.Frets[s] = v;
+    ShowStringMark(g, gfx, s);
   }
   for (int s = rootString + 1; s <= StringCount; ++s) {
-    TakeOffMark(g, gfx, s);
+    TakeOffStringMark(g, gfx, s);
     g.Frets[s] = -1;
   }
 }

@@ -1,4 +1,4 @@
-// Pixel geometry of the main window, shared by the drawing and (later) the hit tests.
+// Pixel geometry of the main window, shared by the drawing and the hit tests.
 #pragma once
 
 #include <array>
@@ -96,6 +96,10 @@ constexpr std::array<int, 2> OctaveBorders = {81, 189};
 constexpr int BlackKeyHalfWidth = 8;
 constexpr int BlackKeyBottom = 290;  // row of the black keys' lower outline
 constexpr int KeyLineBottom = 339;   // key borders run from KeyboardTop down to here
+
+// Scale mode repeats frets 1..12 (with the nut column and the board's top edge) on frets 13..24.
+constexpr Box ScaleCopySource{30, 30, 353, 169};
+constexpr Box ScaleCopyTarget{354, 30, 677, 169};
 
 // The three text boxes and their text origins.
 constexpr Box ChordBox{408, 370, 679, 401};

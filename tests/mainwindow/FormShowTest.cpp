@@ -91,10 +91,9 @@ TEST(FormPaint, DrawsTheTuningColumnAndTheCaptions) {
   EXPECT_EQ(c.Pixel(33, 358), FrameColour);
   EXPECT_EQ(c.Pixel(411, 464), FrameColour);
   EXPECT_EQ(c.Pixel(20, 358), WindowColour);
-  // The board and keyboard are there; nothing is lit and no dot is drawn yet.
+  // The board and keyboard are there.
   EXPECT_EQ(c.Pixel(30, 30), FrameColour);
   EXPECT_EQ(c.Pixel(40, 320), WhiteColour);
-  EXPECT_EQ(c.Pixel(27 * 3 + 17, 23 * 5 + 19), WhiteColour);
 }
 
 }  // namespace

@@ -1,0 +1,118 @@
+// The main window's logic on the shipped chords.cfg, with a recording shell and box-filled
+// sans text, and the helpers its tests share: lit keys and a reference picture to compare with.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "mainwindow/Logic.h"
+#include "raster/PixelCheck.h"
+#include "screen/Marks.h"
+#include "support/FakeShell.h"
+
+namespace velmora::testing {
+
+inline const std::string ShippedConfig = VELMORA_SOURCE_DIR "/resources/chords.cfg";
+
+class WindowTest : public ::testing::Test {
+ protected:
+  // After start-up; `paint` also runs the first paint (C major named, lit and fingered).
+  void Start(bool paint = true) {
+    ASSERT_TRUE(logic.FormShow(ShippedConfig));
+    if (paint) logic.FormPaint();
+  }
+
+  Globals& g() { return logic.State(); }
+  const Canvas& picture() const { return logic.Picture(); }
+
+  std::vector<int> LitKeys() const {
+    std::vector<int> keys;
+    for (int k = 1; k <= KeyCount; ++k) {
+      if (logic.State().KeyLit[k] != 0) keys.push_back(k);
+    }
+    return keys;
+  }
+
+  void LightOnly(std::initializer_list<int> keys) {
+    for (int k = 1; k <= KeyCount; ++k) {
+      if (g().KeyLit[k] != 0) logic.Drawing().UnlightKey(k);
+      g().KeyLit[k] = 0;
+    }
+    for (int k : keys) {
+      logic.Drawing().LightKey(k);
+      g().KeyLit[k] = 1;
+    }
+  }
+
+  // The list row (0-based) whose item is `name`, or -1.
+  int Row(ListId list, const std::string& name) const {
+    const auto& items = logic.Lists()[list].Items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (items[i] == name) return static_cast<int>(i);
+    }
+    return -1;
+  }
+
+  FakeShell shell;
+  BoxTextRenderer sans;
+  Logic logic{shell, sans};
+};
+
+// A keyboard (with its name row) as DrawKeyboard leaves it with exactly these keys lit.
+inline Canvas KeyboardWith(const TextRenderer& sans, const std::vector<int>& lit) {
+  Canvas c(sans);
+  std::array<int, 7> tuning = StartTuning;
+  Gfx gfx(c, tuning);
+  gfx.DrawKeyboard();
+  for (int k : lit) gfx.LightKey(k);
+  return c;
+}
+
+inline constexpr test::Region KeyboardArea{0, 175, CanvasWidth - 1, 345};
+
+// The keyboard area of the picture equals a keyboard with exactly these keys lit.
+inline ::testing::AssertionResult KeyboardShows(const Canvas& picture, const TextRenderer& sans,
+                                                const std::vector<int>& lit) {
+  return test::RegionEquals(picture, KeyboardArea, test::Snapshot(KeyboardWith(sans, lit)));
+}
+
+// The fretboard area: fret numbers, the board, the open-string names and the tuning column,
+// down to just above the key names.
+inline constexpr test::Region FretboardArea{0, 0, CanvasWidth - 1, 176};
+
+// Position i of the finder as the fretboard shows it: the strings below the root string muted.
+inline std::array<int, 7> ShownPosition(const PositionFinder& finder, int i) {
+  std::array<int, 7> frets = finder.Positions[static_cast<std::size_t>(i)];
+  for (int s = finder.RootString + 1; s <= StringCount; ++s) frets[s] = -1;
+  frets[0] = 0;
+  return frets;
+}
+
+// A fretboard as the paint leaves it, with the tuning labels and, per string, the mark `frets`
+// says (strings 1..6: -1 none, 0 the open-string name, else a dot); `extraDots` adds dots
+// (fret, string) of its own, for scales.
+inline Canvas FretboardWith(const TextRenderer& sans, const std::array<int, 7>& frets,
+                            const std::array<int, 7>& tuning,
+                            const std::vector<std::pair<int, int>>& extraDots = {}) {
+  Canvas c(sans);
+  Globals g;
+  g.Tuning = tuning;
+  g.Frets = frets;
+  Gfx gfx(c, g.Tuning);
+  gfx.DrawFretboard();
+  for (int s = 1; s <= StringCount; ++s) {
+    WriteTuningNote(gfx, s, NoteNames[g.Tuning[s]]);
+    ShowStringMark(g, gfx, s);
+  }
+  for (auto [f, s] : extraDots) gfx.ShowFretNote(f, s);
+  return c;
+}
+
+inline ::testing::AssertionResult FretboardShows(const Canvas& picture, const Canvas& expected) {
+  return test::RegionEquals(picture, FretboardArea, test::Snapshot(expected));
+}
+
+}  // namespace velmora::testing
