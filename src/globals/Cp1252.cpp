@@ -22,4 +22,37 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+std::string Utf8ToCp1252(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+      out += '?';
+      ++i;
+      continue;
+    }
+    char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+    bool valid = true;
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+      valid = valid && (next & 0xC0) == 0x80;
+      cp = cp << 6 | (next & 0x3F);
+    }
+    char byte = '?';
+    if (valid) {
+      for (int c = 0; c < 256; ++c) {
+        if (Cp1252CodePoint(static_cast<unsigned char>(c)) == cp) {
+          byte = static_cast<char>(c);
+          break;
+        }
+      }
+    }
+    out += byte;
+    i += valid ? static_cast<std::size_t>(length) : 1;
+  }
+  return out;
+}
+
 }  // namespace velmora

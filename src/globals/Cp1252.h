@@ -9,5 +9,7 @@
 namespace velmora {
 
 std::string Cp1252ToUtf8(std::string_view text);
+// UTF-8 (file names, command-line words) to Windows-1252; what it cannot hold becomes '?'.
+std::string Utf8ToCp1252(std::string_view text);
 
 }  // namespace velmora

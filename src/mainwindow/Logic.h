@@ -51,6 +51,37 @@ class Logic {
   void ShowScale();
   void ScaleFromKeys();
 
+  // --- Lists, steps, tuning and the mode (ListCommands.cpp, ModeSwitch.cpp) -------------------
+  // A click on row `row` of a visible list: the row becomes selected and the list's click
+  // operation runs. A click on a disabled list, or outside its rows, does nothing.
+  void ListBoxClick(ListId list, int row);
+  void ListBox1Click();
+  void ListBox2Click();
+  void ListBox3Click();
+  void ListBox4Click();
+  // Directions: 1 up (towards the first item), 2 down. No wrap-around; the item selected after
+  // the step is applied even when the list could not move.
+  void StepRoot(int direction);
+  void StepChord(int direction);
+  void StepScale(int direction);
+  void StepTuning(int direction);
+  void ApplyTuning(int tuning);
+  void SwitchMode();
+
+  // --- The menus of the main window and of the diagram window (Menus.cpp) ---------------------
+  void Mode1Click();
+  void Help1Click();
+  void Help2Click();
+  // The diagram window's "Save" and "Clear".
+  void Saveas1Click();
+  void Clear1Click();
+
+  // --- Diagram commands (Menus.cpp) -------------------------------------------------------------
+  void ClearDiagrams();
+  void AddChordDiagram();
+  void AddAllDiagrams();
+  void AddScaleChart();
+
   const Globals& State() const { return G_; }
   Globals& State() { return G_; }
   const PositionFinder& Finder() const { return Finder_; }
@@ -61,6 +92,12 @@ class Logic {
   const DiagramText& Diagrams() const { return Diagrams_; }
 
  private:
+  // Runs a diagram command and mirrors the text to the diagram window once, at its end.
+  template <typename Command>
+  void WithDiagrams(Command command);
+  // After every list command and list step: the keys go to the main window again.
+  void FocusHolder() { Shell_.FocusHolder(); }
+
   Shell& Shell_;
   Globals G_;
   PositionFinder Finder_;

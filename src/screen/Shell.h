@@ -1,12 +1,17 @@
-// Shell: what the logic asks of the window toolkit. The Qt layer implements it; tests fake it.
+// Shell: what the logic asks of the window toolkit. The Qt layer implements it; tests and
+// velmora-cli replay fake it.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace velmora {
 
 enum class ListId { ListBox1 = 1, ListBox2, ListBox3, ListBox4 };
+
+// The program's other windows: the diagram window (Form2), About, and Help (Form3).
+enum class WindowId { Diagrams, About, Help };
 
 class Shell {
  public:
@@ -20,6 +25,15 @@ class Shell {
   virtual void SetListEnabled(ListId list, bool enabled) = 0;
   // Gives the keyboard focus to the invisible focus holder, ListBox5.
   virtual void FocusHolder() = 0;
+
+  virtual bool IsWindowVisible(WindowId window) const = 0;
+  // Shows the window without blocking and makes it the active one; a shown window stays as it is.
+  virtual void ShowWindow(WindowId window) = 0;
+  // The diagram window's text control mirrors the diagram text (Windows-1252 lines).
+  virtual void SetDiagramText(const std::vector<std::string>& lines) = 0;
+  // The "Save As" dialog: the chosen path (asking before an existing file is overwritten), or
+  // nothing when the user cancels.
+  virtual std::optional<std::string> AskSavePath() = 0;
 };
 
 }  // namespace velmora

@@ -1,7 +1,10 @@
 // Shell calls turned into widget changes; none of them signals back into the logic.
 #include "shell/QtShell.h"
 
+#include <QFile>
+#include <QFileDialog>
 #include <QMessageBox>
+#include <QWidget>
 #include <QSignalBlocker>
 
 #include "globals/Cp1252.h"
@@ -49,6 +52,33 @@ void QtShell::SetListSelection(ListId list, int index) {
 void QtShell::SetListEnabled(ListId list, bool enabled) { List(list).setEnabled(enabled); }
 
 void QtShell::FocusHolder() { Lists_[5]->setFocus(Qt::OtherFocusReason); }
+
+bool QtShell::IsWindowVisible(WindowId window) const {
+  const auto it = Windows_.find(window);
+  return it != Windows_.end() && it->second != nullptr && it->second->isVisible();
+}
+
+void QtShell::ShowWindow(WindowId window) {
+  const auto it = Windows_.find(window);
+  if (it == Windows_.end() || it->second == nullptr || it->second->isVisible()) return;
+  it->second->show();
+  it->second->raise();
+  it->second->activateWindow();
+}
+
+void QtShell::SetDiagramText(const std::vector<std::string>& lines) {
+  if (Sink_) Sink_(lines);
+}
+
+std::optional<std::string> QtShell::AskSavePath() { return Asker_ ? Asker_() : RunSaveDialog(); }
+
+std::optional<std::string> QtShell::RunSaveDialog() {
+  QWidget* parent = IsWindowVisible(WindowId::Diagrams) ? Windows_[WindowId::Diagrams] : &Window_;
+  // Qt's own dialog asks before overwriting and has no read-only box to hide.
+  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"));
+  if (path.isEmpty()) return std::nullopt;
+  return QFile::encodeName(path).toStdString();
+}
 
 ListBox& QtShell::List(ListId list) const { return *Lists_[static_cast<std::size_t>(list)]; }
 

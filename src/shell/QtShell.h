@@ -3,6 +3,8 @@
 
 #include <array>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,8 +28,20 @@ class QtShell final : public Shell {
   // at each call, so it may be filled after this shell is made.
   QtShell(QWidget& window, const std::array<ListBox*, 6>& lists);
 
+  // Asks for the path to save to; nothing when the user cancels.
+  using SavePathAsker = std::function<std::optional<std::string>()>;
+  // Shows the diagram text (Windows-1252 lines).
+  using DiagramSink = std::function<void(const std::vector<std::string>& lines)>;
+
   // Replaces the modal message box (tests record the message instead of blocking on it).
   void SetMessagePresenter(MessagePresenter presenter) { Presenter_ = std::move(presenter); }
+  // Replaces the "Save As" dialog (tests answer with a path of their own).
+  void SetSavePathAsker(SavePathAsker asker) { Asker_ = std::move(asker); }
+  void SetDiagramSink(DiagramSink sink) { Sink_ = std::move(sink); }
+  // The top-level window behind each WindowId.
+  void SetWindow(WindowId id, QWidget* window) { Windows_[id] = window; }
+  // The "Save As" dialog: asks before overwriting; no filter, no default extension.
+  std::optional<std::string> RunSaveDialog();
   // The modal box with the application title as caption and an OK button.
   static void ShowMessageBox(const QString& text);
 
@@ -37,6 +51,10 @@ class QtShell final : public Shell {
   void SetListSelection(ListId list, int index) override;
   void SetListEnabled(ListId list, bool enabled) override;
   void FocusHolder() override;
+  bool IsWindowVisible(WindowId window) const override;
+  void ShowWindow(WindowId window) override;
+  void SetDiagramText(const std::vector<std::string>& lines) override;
+  std::optional<std::string> AskSavePath() override;
 
  private:
   ListBox& List(ListId list) const;
@@ -44,6 +62,9 @@ class QtShell final : public Shell {
   QWidget& Window_;
   const std::array<ListBox*, 6>& Lists_;
   MessagePresenter Presenter_ = &QtShell::ShowMessageBox;
+  SavePathAsker Asker_;
+  DiagramSink Sink_;
+  std::map<WindowId, QWidget*> Windows_;
 };
 
 }  // namespace velmora
