@@ -1,6 +1,8 @@
 // Look and behaviour of the list boxes; filling them from the logic's bytes.
 #include "shell/ListBox.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPalette>
 
 #include "globals/Cp1252.h"
@@ -49,5 +51,16 @@ QByteArray ListBox::ItemBytes(int row) const {
 }
 
 void ListBox::keyboardSearch(const QString& /*search*/) {}
+
+void ListBox::mousePressEvent(QMouseEvent* event) {
+  QListWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (index.isValid()) emit RowPressed(index.row());
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ListBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 }  // namespace velmora

@@ -20,7 +20,15 @@ class ListBox final : public QListWidget {
   void SetItems(const std::vector<std::string>& items);
   QByteArray ItemBytes(int row) const;
 
+ signals:
+  // A mouse press on a row (the second press of a double click too).
+  void RowPressed(int row);
+
  protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  // Keys are the window's shortcuts: the list never moves by its own key handling.
+  void keyPressEvent(QKeyEvent* event) override;
   // Typing a letter must not jump to an item: letters are the window's shortcuts.
   void keyboardSearch(const QString& search) override;
 };

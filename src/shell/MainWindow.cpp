@@ -50,6 +50,19 @@ MainWindow::MainWindow() : Shell_(*this, Lists_), Logic_(Shell_, Sans_) {
   // The focus holder is never seen: no scroll bar may appear on it either.
   Lists_[5]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
+  for (int n = 1; n <= 4; ++n) {
+    connect(Lists_[static_cast<std::size_t>(n)], &ListBox::RowPressed, this, [this, n](int row) {
+      Logic_.ListBoxClick(static_cast<ListId>(n), row);
+      View_->update();
+    });
+  }
+  connect(Mode1_, &QAction::triggered, this, [this] {
+    Logic_.Mode1Click();
+    View_->update();
+  });
+  connect(Help1_, &QAction::triggered, this, [this] { Logic_.Help1Click(); });
+  connect(Help2_, &QAction::triggered, this, [this] { Logic_.Help2Click(); });
+
   // The client area is the canvas, exactly; the window follows it and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
