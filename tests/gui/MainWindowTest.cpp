@@ -197,6 +197,36 @@ class MainWindowTest : public QObject {
     QCOMPARE(w.windowTitle(), QStringLiteral("Velmora"));
   }
 
+  void AListClickRunsItsCommandAndTheKeysThenMoveNoList() {
+    MainWindow& w = *Window_;
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    ListBox& chords = w.List(2);
+    const int row = 1;  // m: Cm has several positions in its first window
+    QTest::mouseClick(chords.viewport(), Qt::LeftButton, {}, chords.visualItemRect(chords.item(row)).center());
+    const Logic& logic = w.Behaviour();
+    QCOMPARE(logic.Lists().Position(ListId::ListBox2), row + 1);
+    QCOMPARE(chords.currentRow(), row);
+    QCOMPARE(QString::fromStdString(logic.State().ChordName), "C" + chords.item(row)->text());
+    QCOMPARE(w.focusWidget(), &w.List(5));
+    QVERIFY(logic.Finder().PositionCount >= 2);
+    QCOMPARE(logic.Finder().CurrentPosition, 1);
+
+    // Up shows the next position; Home and End step the chord list by the logic alone.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    QCOMPARE(logic.Finder().CurrentPosition, 2);
+    for (int n = 1; n <= 4; ++n) QCOMPARE(w.List(n).currentRow(), n == 2 ? row : 0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QCOMPARE(chords.currentRow(), row + 1);
+    QCOMPARE(logic.Lists().Position(ListId::ListBox2), row + 2);
+    // Even with the focus back on the clicked list, its own key handling never moves it.
+    chords.setFocus();
+    QTest::keyClick(&chords, Qt::Key_Down);
+    QCOMPARE(chords.currentRow(), row + 1);
+    // Down showed the previous position, wrapping to the last.
+    QCOMPARE(logic.Finder().CurrentPosition, logic.Finder().PositionCount);
+  }
+
  private:
   std::unique_ptr<MainWindow> Window_;
   std::vector<std::unique_ptr<QSignalSpy>> Spies_;
