@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -19,6 +18,7 @@ namespace {
 using testing::FretboardShows;
 using testing::FretboardWith;
 using testing::KeyboardShows;
+using testing::TextBoxShows;
 
 struct Point {
   int X, Y;
@@ -56,15 +56,6 @@ class MouseTest : public testing::WindowTest {
     logic.Lists().Select(ListId::ListBox3, Row(ListId::ListBox3, "Major"));
     logic.ShowScale();
   }
-
-  ::testing::AssertionResult BoxShows(const geometry::Box& box, void (Gfx::*show)(std::string_view),
-                                      const std::string& text) const {
-    Canvas expected(sans);
-    std::array<int, 7> tuning = StartTuning;
-    Gfx gfx(expected, tuning);
-    (gfx.*show)(text);
-    return test::RegionEquals(picture(), {box.L, box.T, box.R - 1, box.B - 1}, test::Snapshot(expected));
-  }
 };
 
 // --- Strings and nut -----------------------------------------------------------------------------
@@ -99,7 +90,7 @@ TEST_P(FretboardPressTest, EachPressMovesOneMarkAndRenamesTheChord) {
     EXPECT_EQ(g().Frets, step.Frets);
     EXPECT_TRUE(FretboardShows(picture(), FretboardWith(sans, step.Frets, g().Tuning)));
     EXPECT_EQ(g().ChordName, step.Chord);
-    EXPECT_TRUE(BoxShows(geometry::ChordBox, &Gfx::ShowChordBox, step.Chord));
+    EXPECT_TRUE(TextBoxShows(picture(), sans, testing::ChordTextBox, step.Chord));
   }
   EXPECT_EQ(LitKeys(), lit) << "the keyboard is not touched";
   EXPECT_TRUE(KeyboardShows(picture(), sans, lit));
@@ -229,11 +220,11 @@ TEST_F(MouseTest, KeysToggleAndEveryPressRebuildsTheChordFromThem) {
     EXPECT_EQ(LitKeys(), step.Lit);
     EXPECT_TRUE(KeyboardShows(picture(), sans, step.Lit));
     EXPECT_EQ(g().ChordName, step.Chord);
-    EXPECT_TRUE(BoxShows(geometry::ChordBox, &Gfx::ShowChordBox, step.Chord));
+    EXPECT_TRUE(TextBoxShows(picture(), sans, testing::ChordTextBox, step.Chord));
     EXPECT_TRUE(test::RegionEquals(picture(), testing::FretboardArea, board))
         << "the fretboard is not touched";
   }
-  EXPECT_TRUE(BoxShows(geometry::InversionBox, &Gfx::ShowInversionBox, "None"));
+  EXPECT_TRUE(TextBoxShows(picture(), sans, testing::InversionTextBox, "None"));
 }
 
 struct ScaleStep {
@@ -260,7 +251,7 @@ TEST_F(MouseTest, InScaleModeTheKeysMakeTheUserScaleOverTheRoot) {
     EXPECT_EQ(g().ScaleNotes, noteset::FromBits(steps[i].Notes));
     EXPECT_EQ(LitKeys(), steps[i].Lit);
     EXPECT_TRUE(KeyboardShows(picture(), sans, steps[i].Lit));
-    EXPECT_TRUE(BoxShows(geometry::ScaleBox, &Gfx::ShowScaleBox, "user"));
+    EXPECT_TRUE(TextBoxShows(picture(), sans, testing::ScaleTextBox, "user"));
   }
 }
 
