@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "screen/Geometry.h"
 #include "support/WindowFixture.h"
 
 namespace velmora {
@@ -20,19 +19,12 @@ using testing::FretboardWith;
 using testing::KeyboardShows;
 using testing::TextBoxShows;
 
-struct Point {
-  int X, Y;
-};
+using Point = testing::ClientPoint;
+using testing::PointOnKey;
 
 Point OnFret(int fret, int string) { return {27 * fret + 17, 23 * string + 19}; }
 Point AtNut(int string) { return {15, 23 * string + 19}; }
 Point AtTuning(int string) { return {693, 23 * string + 19}; }
-// The middle of a white key's lower part, or of a black key.
-Point OnKey(int key) {
-  const int n = KeyNote(key);
-  const bool black = n == 2 || n == 4 || n == 7 || n == 9 || n == 11;
-  return black ? Point{geometry::KeyOrigin(key) + 13, 250} : Point{geometry::KeyOrigin(key) + 14, 320};
-}
 
 constexpr std::array<int, 7> AllMuted = {0, -1, -1, -1, -1, -1, -1};
 
@@ -207,11 +199,11 @@ TEST_F(MouseTest, KeysToggleAndEveryPressRebuildsTheChordFromThem) {
   Start();
   const auto board = test::Snapshot(picture());
   const KeyStep steps[] = {
-      {OnKey(1), MouseButton::Left, {1, 13, 17, 20}, "C"},
+      {PointOnKey(1), MouseButton::Left, {1, 13, 17, 20}, "C"},
       // The second press of a double click undoes the first; the chord is built again.
-      {OnKey(1), MouseButton::Left, {13, 17, 20}, "C"},
-      {OnKey(15), MouseButton::Middle, {13, 15, 17, 20}, "Cadd9"},
-      {OnKey(2), MouseButton::Right, {}, "None"},
+      {PointOnKey(1), MouseButton::Left, {13, 17, 20}, "C"},
+      {PointOnKey(15), MouseButton::Middle, {13, 15, 17, 20}, "Cadd9"},
+      {PointOnKey(2), MouseButton::Right, {}, "None"},
   };
   for (const KeyStep& step : steps) {
     SCOPED_TRACE(step.Chord);
@@ -238,11 +230,11 @@ TEST_F(MouseTest, InScaleModeTheKeysMakeTheUserScaleOverTheRoot) {
   StartScaleMode();
   const ScaleStep steps[] = {
       // Only the root stays, whatever key the right button is on.
-      {OnKey(30), MouseButton::Right, {13}, 1U << 1},
+      {PointOnKey(30), MouseButton::Right, {13}, 1U << 1},
       // The lowest E joins the scale but shows in the root's octave.
-      {OnKey(5), MouseButton::Left, {13, 17}, 1U << 1 | 1U << 5},
+      {PointOnKey(5), MouseButton::Left, {13, 17}, 1U << 1 | 1U << 5},
       // The key the scale shows E on takes it out.
-      {OnKey(17), MouseButton::Left, {13}, 1U << 1},
+      {PointOnKey(17), MouseButton::Left, {13}, 1U << 1},
   };
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(i);

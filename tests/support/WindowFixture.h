@@ -117,6 +117,19 @@ inline ::testing::AssertionResult FretboardShows(const Canvas& picture, const Ca
   return test::RegionEquals(picture, FretboardArea, test::Snapshot(expected));
 }
 
+// A client pixel of the main window, where a press lands.
+struct ClientPoint {
+  int X, Y;
+};
+
+// A press on this key: the middle of a white key's lower part, or of a black key.
+inline ClientPoint PointOnKey(int key) {
+  const int n = KeyNote(key);
+  const bool black = n == 2 || n == 4 || n == 7 || n == 9 || n == 11;
+  return black ? ClientPoint{geometry::KeyOrigin(key) + 13, 250}
+               : ClientPoint{geometry::KeyOrigin(key) + 14, 320};
+}
+
 // The three text boxes and the operation that writes each.
 struct TextBox {
   geometry::Box Frame;
