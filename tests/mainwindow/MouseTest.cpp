@@ -205,8 +205,9 @@ TEST_F(MouseTest, KeysToggleAndEveryPressRebuildsTheChordFromThem) {
       {PointOnKey(15), MouseButton::Middle, {13, 15, 17, 20}, "Cadd9"},
       {PointOnKey(2), MouseButton::Right, {}, "None"},
   };
-  for (const KeyStep& step : steps) {
-    SCOPED_TRACE(step.Chord);
+  for (std::size_t i = 0; i < std::size(steps); ++i) {
+    SCOPED_TRACE(i);
+    const KeyStep& step = steps[i];
     g().ChordName = "stale";
     Press(step.At, step.Button);
     EXPECT_EQ(LitKeys(), step.Lit);
