@@ -6,10 +6,12 @@
 
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "mainwindow/Logic.h"
 #include "raster/PixelCheck.h"
+#include "screen/Geometry.h"
 #include "screen/Marks.h"
 #include "support/FakeShell.h"
 
@@ -113,6 +115,39 @@ inline Canvas FretboardWith(const TextRenderer& sans, const std::array<int, 7>& 
 
 inline ::testing::AssertionResult FretboardShows(const Canvas& picture, const Canvas& expected) {
   return test::RegionEquals(picture, FretboardArea, test::Snapshot(expected));
+}
+
+// A client pixel of the main window, where a press lands.
+struct ClientPoint {
+  int X, Y;
+};
+
+// A press on this key: the middle of a white key's lower part, or of a black key.
+inline ClientPoint PointOnKey(int key) {
+  const int n = KeyNote(key);
+  const bool black = n == 2 || n == 4 || n == 7 || n == 9 || n == 11;
+  return black ? ClientPoint{geometry::KeyOrigin(key) + 13, 250}
+               : ClientPoint{geometry::KeyOrigin(key) + 14, 320};
+}
+
+// The three text boxes and the operation that writes each.
+struct TextBox {
+  geometry::Box Frame;
+  void (Gfx::*Show)(std::string_view);
+};
+inline constexpr TextBox ChordTextBox{geometry::ChordBox, &Gfx::ShowChordBox};
+inline constexpr TextBox InversionTextBox{geometry::InversionBox, &Gfx::ShowInversionBox};
+inline constexpr TextBox ScaleTextBox{geometry::ScaleBox, &Gfx::ShowScaleBox};
+
+// The box in the picture equals the box written with this text on a fresh canvas.
+inline ::testing::AssertionResult TextBoxShows(const Canvas& picture, const TextRenderer& sans,
+                                               const TextBox& box, std::string_view text) {
+  Canvas expected(sans);
+  std::array<int, 7> tuning = StartTuning;
+  Gfx gfx(expected, tuning);
+  (gfx.*box.Show)(text);
+  const geometry::Box& f = box.Frame;
+  return test::RegionEquals(picture, {f.L, f.T, f.R - 1, f.B - 1}, test::Snapshot(expected));
 }
 
 }  // namespace velmora::testing
