@@ -1,0 +1,51 @@
+// Building the help window: a fixed black window filled by its picture.
+#include "shell/HelpWindow.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <QScreen>
+#include <QStyle>
+
+#include "shell/Pictures.h"
+
+namespace velmora {
+
+namespace {
+constexpr int ClientWidth = 510, ClientHeight = 387;
+}  // namespace
+
+HelpWindow::HelpWindow()
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Form3"));
+  setWindowTitle(QStringLiteral("Help"));
+  setWindowIcon(ProgramIcon());
+  setFixedSize(ClientWidth, ClientHeight);
+  QPalette black = palette();
+  black.setColor(QPalette::Window, Qt::black);
+  setPalette(black);
+  setAutoFillBackground(true);
+
+  Image1_ = new QLabel(this);
+  Image1_->setObjectName(QStringLiteral("Image1"));
+  Image1_->setGeometry(0, 0, ClientWidth, ClientHeight);
+  Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Pixel for pixel: never scaled to the label.
+  Image1_->setScaledContents(false);
+  Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+}
+
+void HelpWindow::ShowHelp() {
+  if (isMinimized()) {
+    showNormal();
+    activateWindow();
+    return;
+  }
+  if (isVisible()) return;
+  const QRect screenArea = screen()->availableGeometry();
+  move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, frameGeometry().size(), screenArea).topLeft());
+  show();
+  activateWindow();
+}
+
+}  // namespace velmora

@@ -1,0 +1,28 @@
+// Form3, the help window: one annotated picture of the program's windows, white on black.
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+
+namespace velmora {
+
+class HelpWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Made hidden. It has no parent, so it does not stay in front of the main window and can be
+  // minimised on its own; closing it only hides it.
+  HelpWindow();
+
+  // Shows the window at the centre of the screen and makes it the active one; a minimised
+  // window is restored. When it is already shown, nothing changes.
+  void ShowHelp();
+
+  QLabel& Image1() const { return *Image1_; }
+
+ private:
+  QLabel* Image1_ = nullptr;
+};
+
+}  // namespace velmora
