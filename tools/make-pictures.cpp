@@ -17,6 +17,7 @@
 
 #include "globals/NoteNames.h"
 #include "mainwindow/Logic.h"
+#include "screen/RecordingShell.h"
 #include "raster/FixedFont.h"
 #include "screen/Geometry.h"
 #include "shell/QtTextRenderer.h"
@@ -275,15 +276,6 @@ void DrawLists(Logic& logic) {
 }
 
 // The logic's shell for a picture only: a message (a rejected chords.cfg) goes to stderr.
-class PictureShell final : public Shell {
- public:
-  void ShowMessage(const std::string& text) override { std::fprintf(stderr, "%s\n", text.c_str()); }
-  void SetCaption(const std::string&) override {}
-  void SetListItems(ListId, const std::vector<std::string>&) override {}
-  void SetListSelection(ListId, int) override {}
-  void SetListEnabled(ListId, bool) override {}
-  void FocusHolder() override {}
-};
 
 // Chord diagrams, each a name row, a mute row and four fret rows, every row 10 characters wide.
 using Diagram = std::array<const char*, 6>;
@@ -369,9 +361,12 @@ bool DrawHelp(QImage& picture, const std::string& configPath) {
         QStringLiteral("save / clear"));
 
   // The main window, overlapping it towards the lower right.
-  PictureShell shell;
+  RecordingShell shell;
   Logic logic(shell, sans);
-  if (!logic.FormShow(configPath)) return false;
+  if (!logic.FormShow(configPath)) {
+    for (const auto& message : shell.Messages) std::fprintf(stderr, "%s\n", message.c_str());
+    return false;
+  }
   logic.FormPaint();
   DrawLists(logic);
   const QPoint mainAt(118, 58);
