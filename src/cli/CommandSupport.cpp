@@ -67,7 +67,7 @@ std::optional<std::string> ChordArguments::Conflict() const {
   return std::nullopt;
 }
 
-int RunBatch(const Reporter& report, Io io, const LineAnswer& answer) {
+int RunBatch(const Reporter& report, Io io, const LineAnswer& answer, const std::string& inputName) {
   const Untied untied(io.In);
   std::string line;
   long lineNumber = 0;
@@ -84,7 +84,7 @@ int RunBatch(const Reporter& report, Io io, const LineAnswer& answer) {
   }
   if (io.In.bad()) {
     io.Out.flush();
-    io.Err << report.Prefix << "cannot read standard input after line " << lineNumber << '\n';
+    io.Err << report.Prefix << "cannot read " << inputName << " after line " << lineNumber << '\n';
     return 1;
   }
   return report.FinishOutput(io);

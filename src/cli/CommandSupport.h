@@ -63,9 +63,10 @@ struct ChordArguments {
 // Answers one line of a batch on the output; returns an error text, or nothing when answered.
 using LineAnswer = std::function<std::optional<std::string>(const std::string& line)>;
 
-// Answers standard input line by line. Stops at the first line answer rejects, with its line
-// number in the message (status 2) and the lines before it answered; status 1 when the input
-// cannot be read or the output cannot be written.
-int RunBatch(const Reporter& report, Io io, const LineAnswer& answer);
+// Answers io.In line by line. Stops at the first line answer rejects, with its line number in
+// the message (status 2) and the lines before it answered; status 1 when the input cannot be
+// read or the output cannot be written. inputName names io.In in the read error.
+int RunBatch(const Reporter& report, Io io, const LineAnswer& answer,
+             const std::string& inputName = "standard input");
 
 }  // namespace velmora::cli

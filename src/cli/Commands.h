@@ -16,5 +16,6 @@ struct Io {
 int CheckConfigCommand(const std::vector<std::string>& args, Io io);
 int NameCommand(const std::vector<std::string>& args, Io io);
 int PositionsCommand(const std::vector<std::string>& args, Io io);
+int ReplayCommand(const std::vector<std::string>& args, Io io);
 
 }  // namespace velmora::cli

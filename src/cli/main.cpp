@@ -23,6 +23,11 @@ constexpr const char* Usage =
     "                        diagram window's A command visits them. T is six note names for\n"
     "                        strings 6 to 1 (E,A,D,G,B,E) or a tuning name from ./chords.cfg.\n"
     "                        'positions -' reads one chord a line from standard input.\n"
+    "  replay [--config FILE] [SCRIPT | -]\n"
+    "                        run a script of mouse, key, list and menu events through the\n"
+    "                        main window's logic with no window; 'state' and 'text' lines\n"
+    "                        print the state and the diagram text. FILE defaults to\n"
+    "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
     "  --help                this text\n";
 
 }  // namespace
@@ -45,6 +50,7 @@ int main(int argc, char** argv) {
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
+  if (command == "replay") return velmora::cli::ReplayCommand(args, io);
   std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
   return 2;
 }

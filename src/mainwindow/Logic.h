@@ -89,6 +89,7 @@ class Logic {
   ListBoxes& Lists() { return Lists_; }
   const Canvas& Picture() const { return Canvas_; }
   Gfx& Drawing() { return Gfx_; }
+  const Gfx& Drawing() const { return Gfx_; }
   const DiagramText& Diagrams() const { return Diagrams_; }
 
  private:

@@ -22,8 +22,8 @@ class TextRenderer {
   virtual TextMask Render(std::string_view text, int cellHeight) const = 0;
 };
 
-// For tests that do not care about glyph shapes: every character is a solid cell
-// 'cellHeight / 2' wide (at least 1), so the text's box is filled with the font colour.
+// For tests and headless runs that do not care about glyph shapes: every character is a solid
+// cell 'cellHeight / 2' wide (at least 1), so the text's box is filled with the font colour.
 class BoxTextRenderer final : public TextRenderer {
  public:
   TextMask Render(std::string_view text, int cellHeight) const override;

@@ -119,11 +119,20 @@ void Gfx::ClearFretNote(int fret, int string) {
   Canvas_.Line(x - StringPatchHalfWidth, y, x + StringPatchHalfWidth, y);
 }
 
-void Gfx::ShowChordBox(std::string_view text) { ShowTextBox(Canvas_, ChordBox, text); }
+void Gfx::ShowChordBox(std::string_view text) {
+  ShowTextBox(Canvas_, ChordBox, text);
+  ChordBoxText_ = text;
+}
 
-void Gfx::ShowInversionBox(std::string_view text) { ShowTextBox(Canvas_, InversionBox, text); }
+void Gfx::ShowInversionBox(std::string_view text) {
+  ShowTextBox(Canvas_, InversionBox, text);
+  InversionBoxText_ = text;
+}
 
-void Gfx::ShowScaleBox(std::string_view text) { ShowTextBox(Canvas_, ScaleBox, text); }
+void Gfx::ShowScaleBox(std::string_view text) {
+  ShowTextBox(Canvas_, ScaleBox, text);
+  ScaleBoxText_ = text;
+}
 
 void Gfx::WriteNote(int x, int y, std::string_view text) {
   Canvas_.SetBrush(WindowColour);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "raster/Canvas.h"
@@ -27,9 +28,17 @@ class Gfx {
 
   Canvas& Surface() { return Canvas_; }
 
+  // The text each box shows now: the picture keeps no text, and a headless run reports it.
+  const std::string& ChordBoxText() const { return ChordBoxText_; }
+  const std::string& InversionBoxText() const { return InversionBoxText_; }
+  const std::string& ScaleBoxText() const { return ScaleBoxText_; }
+
  private:
   Canvas& Canvas_;
   const std::array<int, 7>& Tuning_;
+  std::string ChordBoxText_;
+  std::string InversionBoxText_;
+  std::string ScaleBoxText_;
 };
 
 }  // namespace velmora

@@ -294,14 +294,15 @@ TEST_F(GfxTest, UnlightingAKeyLeavesItsLitNeighbourWhole) {
 struct TextBoxCase {
   const char* Name;
   void (Gfx::*Show)(std::string_view);
+  const std::string& (Gfx::*Text)() const;
   int L, T, R, B, TextX, TextY;
 };
 void PrintTo(const TextBoxCase& c, std::ostream* os) { *os << c.Name; }
 
 const TextBoxCase TextBoxCases[] = {
-    {"Chord", &Gfx::ShowChordBox, 408, 370, 679, 401, 416, 374},
-    {"Inversion", &Gfx::ShowInversionBox, 408, 423, 679, 454, 416, 427},
-    {"Scale", &Gfx::ShowScaleBox, 408, 476, 679, 507, 416, 480},
+    {"Chord", &Gfx::ShowChordBox, &Gfx::ChordBoxText, 408, 370, 679, 401, 416, 374},
+    {"Inversion", &Gfx::ShowInversionBox, &Gfx::InversionBoxText, 408, 423, 679, 454, 416, 427},
+    {"Scale", &Gfx::ShowScaleBox, &Gfx::ScaleBoxText, 408, 476, 679, 507, 416, 480},
 };
 
 class TextBoxTest : public GfxTest, public ::testing::WithParamInterface<TextBoxCase> {
@@ -325,6 +326,15 @@ class TextBoxTest : public GfxTest, public ::testing::WithParamInterface<TextBox
 TEST_P(TextBoxTest, EmptyTextLeavesTheBoxCleared) { Check("", 0); }
 
 TEST_P(TextBoxTest, WritesTheTextInTheLargeFont) { Check("Am7", 36); }
+
+TEST_P(TextBoxTest, KeepsTheLastTextOfItsOwnBoxOnly) {
+  const auto& c = GetParam();
+  (gfx.*c.Show)("Am7");
+  (gfx.*c.Show)("C/E");
+  for (const auto& box : TextBoxCases) {
+    EXPECT_EQ((gfx.*box.Text)(), box.Show == c.Show ? "C/E" : "") << box.Name;
+  }
+}
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TextBoxTest, ::testing::ValuesIn(TextBoxCases),
                          [](const auto& info) { return std::string(info.param.Name); });
