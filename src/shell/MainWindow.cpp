@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
@@ -12,14 +13,24 @@
 #include <QStyle>
 
 #include "screen/Geometry.h"
+#include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
+#include "shell/HelpWindow.h"
+#include "shell/Pictures.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
 
 namespace velmora {
 
-MainWindow::MainWindow() : Shell_(*this, Lists_), Logic_(Shell_, Sans_) {
+MainWindow::MainWindow()
+    : Shell_(*this, Lists_),
+      Logic_(Shell_, Sans_),
+      About_(std::make_unique<AboutBox>(this)),
+      Help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(QString::fromUtf8(MainCaption));
+  setWindowIcon(ProgramIcon());
+  Shell_.SetWindow(WindowId::About, About_.get(), [this] { About_->ShowAbout(); });
+  Shell_.SetWindow(WindowId::Help, Help_.get(), [this] { Help_->ShowHelp(); });
   // A fixed border: title, system menu, minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -79,7 +90,13 @@ bool MainWindow::Start(const std::string& configPath) {
   if (!Logic_.FormShow(configPath)) return false;
   CentreOnScreen();
   show();
+  About_->ShowAbout();
   return true;
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  QApplication::quit();
 }
 
 void MainWindow::CentreOnScreen() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
@@ -14,7 +15,9 @@ class QAction;
 
 namespace velmora {
 
+class AboutBox;
 class CanvasView;
+class HelpWindow;
 class ListBox;
 
 class MainWindow final : public QMainWindow {
@@ -26,7 +29,7 @@ class MainWindow final : public QMainWindow {
 
   // The show event's work, before the window is ever shown: false when the configuration was
   // rejected (its message has been shown; the window must not be used). On success the window
-  // is centred on the screen and shown.
+  // is centred on the screen and shown, with the About window in front of it.
   bool Start(const std::string& configPath = "chords.cfg");
 
   QtShell& ShellAdapter() { return Shell_; }
@@ -37,12 +40,16 @@ class MainWindow final : public QMainWindow {
   QAction& Mode1() const { return *Mode1_; }
   QAction& Help1() const { return *Help1_; }
   QAction& Help2() const { return *Help2_; }
+  AboutBox& About() const { return *About_; }
+  HelpWindow& Help() const { return *Help_; }
 
  protected:
   // Key preview: every key press meant for this window reaches FormKeyDown first.
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
+  // Closing the main window ends the program, whatever other window is still shown.
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void CentreOnScreen();
@@ -55,6 +62,8 @@ class MainWindow final : public QMainWindow {
   QAction* Help2_ = nullptr;
   QtShell Shell_;
   Logic Logic_;
+  std::unique_ptr<AboutBox> About_;
+  std::unique_ptr<HelpWindow> Help_;
 };
 
 }  // namespace velmora

@@ -61,6 +61,10 @@ bool QtShell::IsWindowVisible(WindowId window) const {
 void QtShell::ShowWindow(WindowId window) {
   const auto it = Windows_.find(window);
   if (it == Windows_.end() || it->second == nullptr || it->second->isVisible()) return;
+  if (const auto& show = Showers_[window]) {
+    show();
+    return;
+  }
   it->second->show();
   it->second->raise();
   it->second->activateWindow();

@@ -38,8 +38,12 @@ class QtShell final : public Shell {
   // Replaces the "Save As" dialog (tests answer with a path of their own).
   void SetSavePathAsker(SavePathAsker asker) { Asker_ = std::move(asker); }
   void SetDiagramSink(DiagramSink sink) { Sink_ = std::move(sink); }
-  // The top-level window behind each WindowId.
-  void SetWindow(WindowId id, QWidget* window) { Windows_[id] = window; }
+  // The top-level window behind each WindowId, and how to show it (by default: show, raise,
+  // activate).
+  void SetWindow(WindowId id, QWidget* window, std::function<void()> show = {}) {
+    Windows_[id] = window;
+    Showers_[id] = std::move(show);
+  }
   // The "Save As" dialog: asks before overwriting; no filter, no default extension.
   std::optional<std::string> RunSaveDialog();
   // The modal box with the application title as caption and an OK button.
@@ -65,6 +69,7 @@ class QtShell final : public Shell {
   SavePathAsker Asker_;
   DiagramSink Sink_;
   std::map<WindowId, QWidget*> Windows_;
+  std::map<WindowId, std::function<void()>> Showers_;
 };
 
 }  // namespace velmora
