@@ -8,7 +8,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   using namespace velmora::guitests;
   int failures = 0;
-  for (auto* run : {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest}) {
+  for (auto* run :
+       {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest, RunFixedTextViewTest}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -7,5 +7,6 @@ int RunKeyCodesTest(int argc, char** argv);
 int RunTextRendererTest(int argc, char** argv);
 int RunStartUpTest(int argc, char** argv);
 int RunMainWindowTest(int argc, char** argv);
+int RunFixedTextViewTest(int argc, char** argv);
 
 }  // namespace velmora::guitests
