@@ -13,6 +13,7 @@
 
 #include "screen/Geometry.h"
 #include "shell/CanvasView.h"
+#include "shell/DiagramWindow.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
 
@@ -65,6 +66,11 @@ MainWindow::MainWindow() : Shell_(*this, Lists_), Logic_(Shell_, Sans_) {
 
   // The client area is the canvas, exactly; the window follows it and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  // Form2 stays hidden until the logic shows it, and mirrors the diagram text.
+  Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
+  Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
+  Shell_.SetDiagramSink([this](const std::vector<std::string>& lines) { Diagrams_->SetLines(lines); });
 
   qApp->installEventFilter(this);
 }

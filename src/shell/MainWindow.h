@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QAction;
 namespace velmora {
 
 class CanvasView;
+class DiagramWindow;
 class ListBox;
 
 class MainWindow final : public QMainWindow {
@@ -37,6 +39,8 @@ class MainWindow final : public QMainWindow {
   QAction& Mode1() const { return *Mode1_; }
   QAction& Help1() const { return *Help1_; }
   QAction& Help2() const { return *Help2_; }
+  // Form2, a top-level window of its own.
+  DiagramWindow& Diagrams() const { return *Diagrams_; }
 
  protected:
   // Key preview: every key press meant for this window reaches FormKeyDown first.
@@ -55,6 +59,8 @@ class MainWindow final : public QMainWindow {
   QAction* Help2_ = nullptr;
   QtShell Shell_;
   Logic Logic_;
+  // After the logic it calls, so it is destroyed before the logic.
+  std::unique_ptr<DiagramWindow> Diagrams_;
 };
 
 }  // namespace velmora
