@@ -15,6 +15,7 @@
 #include "screen/Geometry.h"
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
+#include "shell/DiagramWindow.h"
 #include "shell/HelpWindow.h"
 #include "shell/Pictures.h"
 #include "shell/KeyCodes.h"
@@ -77,6 +78,12 @@ MainWindow::MainWindow()
   // The client area is the canvas, exactly; the window follows it and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
 
+  // Form2 stays hidden until the logic shows it, and mirrors the diagram text.
+  Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
+  Diagrams_->setWindowIcon(ProgramIcon());
+  Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
+  Shell_.SetDiagramSink([this](const std::vector<std::string>& lines) { Diagrams_->SetLines(lines); });
+
   qApp->installEventFilter(this);
 }
 
@@ -110,7 +117,8 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     // An unhandled key travels on to the parents; only its first receiver counts, which is the
     // focused control or, without one, the window itself.
-    QWidget* firstReceiver = focusWidget() ? focusWidget() : this;
+    QWidget* focused = QApplication::focusWidget();
+    QWidget* firstReceiver = focused != nullptr && focused->window() == this ? focused : this;
     if (widget->window() == this && widget == firstReceiver) {
       const auto* key = static_cast<const QKeyEvent*>(event);
       if (const std::optional<int> code = VirtualKeyCode(key->key(), key->modifiers())) {

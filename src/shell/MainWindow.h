@@ -17,6 +17,7 @@ namespace velmora {
 
 class AboutBox;
 class CanvasView;
+class DiagramWindow;
 class HelpWindow;
 class ListBox;
 
@@ -42,6 +43,8 @@ class MainWindow final : public QMainWindow {
   QAction& Help2() const { return *Help2_; }
   AboutBox& About() const { return *About_; }
   HelpWindow& Help() const { return *Help_; }
+  // Form2, a top-level window of its own.
+  DiagramWindow& Diagrams() const { return *Diagrams_; }
 
  protected:
   // Key preview: every key press meant for this window reaches FormKeyDown first.
@@ -64,6 +67,8 @@ class MainWindow final : public QMainWindow {
   Logic Logic_;
   std::unique_ptr<AboutBox> About_;
   std::unique_ptr<HelpWindow> Help_;
+  // After the logic it calls, so it is destroyed before the logic.
+  std::unique_ptr<DiagramWindow> Diagrams_;
 };
 
 }  // namespace velmora

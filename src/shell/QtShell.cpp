@@ -51,7 +51,11 @@ void QtShell::SetListSelection(ListId list, int index) {
 
 void QtShell::SetListEnabled(ListId list, bool enabled) { List(list).setEnabled(enabled); }
 
-void QtShell::FocusHolder() { Lists_[5]->setFocus(Qt::OtherFocusReason); }
+void QtShell::FocusHolder() {
+  // The keys come back to the main window also from a window the logic has just shown.
+  Window_.activateWindow();
+  Lists_[5]->setFocus(Qt::OtherFocusReason);
+}
 
 bool QtShell::IsWindowVisible(WindowId window) const {
   const auto it = Windows_.find(window);
@@ -65,9 +69,11 @@ void QtShell::ShowWindow(WindowId window) {
     show();
     return;
   }
-  it->second->show();
-  it->second->raise();
-  it->second->activateWindow();
+  QWidget& shown = *it->second;
+  shown.show();
+  shown.raise();
+  // A window that leaves the keys where they are asks for that itself.
+  if (!shown.testAttribute(Qt::WA_ShowWithoutActivating)) shown.activateWindow();
 }
 
 void QtShell::SetDiagramText(const std::vector<std::string>& lines) {

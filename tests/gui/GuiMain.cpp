@@ -8,8 +8,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("Velmora"));
   using namespace velmora::guitests;
   int failures = 0;
-  for (auto* run :
-       {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest, RunAboutBoxTest}) {
+  for (auto* run : {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest, RunAboutBoxTest,
+                    RunFixedTextViewTest, RunDiagramWindowTest}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

@@ -8,5 +8,7 @@ int RunTextRendererTest(int argc, char** argv);
 int RunStartUpTest(int argc, char** argv);
 int RunMainWindowTest(int argc, char** argv);
 int RunAboutBoxTest(int argc, char** argv);
+int RunFixedTextViewTest(int argc, char** argv);
+int RunDiagramWindowTest(int argc, char** argv);
 
 }  // namespace velmora::guitests

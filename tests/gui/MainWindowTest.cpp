@@ -1,6 +1,7 @@
 // Form1 started on the shipped chords.cfg: caption, geometry, menu, lists, painting, key preview.
 #include <QApplication>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -11,6 +12,7 @@
 #include "gui/GuiTests.h"
 #include "screen/Geometry.h"
 #include "raster/Rgb.h"
+#include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/ListBox.h"
 #include "shell/MainWindow.h"
@@ -56,6 +58,13 @@ class MainWindowTest : public QObject {
     QVERIFY(Window_->Start(ShippedConfig));
     QCOMPARE(Messages_, QStringList());
     QVERIFY(QTest::qWaitForWindowExposed(Window_.get()));
+    // The About window comes up in front with the focus on OK; Enter dismisses it.
+    AboutBox& about = Window_->About();
+    QVERIFY(about.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QCOMPARE(QApplication::focusWidget(), &about.Button1());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QVERIFY(!about.isVisible());
   }
 
   void cleanup() {
