@@ -1,5 +1,4 @@
 // velmora-cli check-config: reads a configuration as Velmora does and says what it would offer.
-#include <cstdio>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -7,7 +6,6 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#include "globals/Cp1252.h"
 #include "globals/ReadConfig.h"
 
 namespace velmora::cli {
@@ -29,32 +27,10 @@ int UsageError(Io io, const std::string& message) {
   return status;
 }
 
-// Windows-1252 bytes to UTF-8 on one line.
-std::string Shown(std::string_view text) {
-  std::string oneLine;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '\r') {
-      oneLine += "\\r";
-    } else if (c == '\n') {
-      oneLine += "\\n";
-    } else if (c == '\t') {
-      oneLine += "\\t";
-    } else if (byte < 0x20 || byte == 0x7F) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
-      oneLine += hex;
-    } else {
-      oneLine += c;
-    }
-  }
-  return Cp1252ToUtf8(oneLine);
-}
-
 template <typename Table>
 void WriteNames(std::ostream& out, const char* heading, const Table& table, int first, int last) {
   out << heading << '\n';
-  for (int i = first; i <= last; ++i) out << Shown(table[static_cast<std::size_t>(i)].Name) << '\n';
+  for (int i = first; i <= last; ++i) out << OneLineUtf8(table[static_cast<std::size_t>(i)].Name) << '\n';
 }
 
 }  // namespace
@@ -86,7 +62,7 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
     WriteNames(io.Out, "tunings:", t.Tunings, 1, t.TuningCount);
     status = 0;
   } else {
-    io.Out << Shown(*result.Message) << '\n';
+    io.Out << OneLineUtf8(*result.Message) << '\n';
   }
   const int written = Report.FinishOutput(io);
   return written != 0 ? written : status;

@@ -2,10 +2,12 @@
 // the batch of one chord a line.
 #include "cli/CommandSupport.h"
 
+#include <cstdio>
 #include <istream>
 #include <ostream>
 
 #include "cli/NoteParsing.h"
+#include "globals/Cp1252.h"
 
 namespace velmora::cli {
 
@@ -26,6 +28,27 @@ int Reporter::FinishOutput(Io io) const {
 Untied::Untied(std::istream& in) : In_(in), Tie_(in.tie(nullptr)) {}
 
 Untied::~Untied() { In_.tie(Tie_); }
+
+std::string OneLineUtf8(std::string_view text) {
+  std::string oneLine;
+  for (char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (c == '\r') {
+      oneLine += "\\r";
+    } else if (c == '\n') {
+      oneLine += "\\n";
+    } else if (c == '\t') {
+      oneLine += "\\t";
+    } else if (byte < 0x20 || byte == 0x7F) {
+      char hex[5];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
+      oneLine += hex;
+    } else {
+      oneLine += c;
+    }
+  }
+  return Cp1252ToUtf8(oneLine);
+}
 
 bool IsOption(const std::string& arg, const std::string& name) {
   return arg == name || arg.starts_with(name + "=");

@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/Commands.h"
@@ -36,6 +37,10 @@ class Untied {
   std::istream& In_;
   std::ostream* Tie_;
 };
+
+// Windows-1252 text (a configuration's message or names) as UTF-8 on one line: control
+// characters are written as \r, \n, \t or \xHH.
+std::string OneLineUtf8(std::string_view text);
 
 // True when arg is the option "--name" or "--name=VALUE".
 bool IsOption(const std::string& arg, const std::string& name);

@@ -16,6 +16,8 @@ struct Io {
 int CheckConfigCommand(const std::vector<std::string>& args, Io io);
 int NameCommand(const std::vector<std::string>& args, Io io);
 int PositionsCommand(const std::vector<std::string>& args, Io io);
+int DiagramsCommand(const std::vector<std::string>& args, Io io);
+int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
 
 }  // namespace velmora::cli

@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "globals/Globals.h"
+
 namespace velmora::cli {
 
 std::optional<int> ParseNoteName(std::string_view word) {
@@ -38,6 +40,20 @@ std::vector<std::string> SplitWords(std::string_view line) {
   return words;
 }
 
+NotesParse ParseNotes(std::string_view line) {
+  NotesParse result;
+  for (const auto& word : SplitWords(line)) {
+    const auto note = ParseNoteName(word);
+    if (!note) {
+      result.Error = "unknown note name '" + word + "' (use C C# D D# E F F# G G# A A# B, or flats)";
+      result.Notes.clear();
+      return result;
+    }
+    result.Notes.push_back(*note);
+  }
+  return result;
+}
+
 ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride) {
   ChordParse result;
   std::optional<int> root = rootOverride;
@@ -50,15 +66,15 @@ ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride) {
     root = ParseNoteName(prefix[0]);
     line = line.substr(colon + 1);
   }
+  const NotesParse notes = ParseNotes(line);
+  if (!notes.Error.empty()) {
+    result.Error = notes.Error;
+    return result;
+  }
   ChordArgs chord;
-  for (const auto& word : SplitWords(line)) {
-    const auto note = ParseNoteName(word);
-    if (!note) {
-      result.Error = "unknown note name '" + word + "' (use C C# D D# E F F# G G# A A# B, or flats)";
-      return result;
-    }
-    if (chord.NoteCount == 0 && !root) root = *note;
-    chord.Notes.Add(*note);
+  for (int note : notes.Notes) {
+    if (chord.NoteCount == 0 && !root) root = note;
+    chord.Notes.Add(note);
     ++chord.NoteCount;
   }
   if (chord.NoteCount == 0) {
@@ -67,6 +83,16 @@ ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride) {
   }
   chord.Root = *root;
   result.Chord = chord;
+  return result;
+}
+
+ChordParse ParseStringChord(std::string_view line, std::optional<int> rootOverride) {
+  ChordParse result = ParseChord(line, rootOverride);
+  if (result.Chord && result.Chord->Notes.Count() > StringCount) {
+    result.Error = "more than six different notes (" + std::to_string(result.Chord->Notes.Count()) +
+                   "); a chord on six strings has at most six";
+    result.Chord.reset();
+  }
   return result;
 }
 

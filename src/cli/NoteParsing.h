@@ -25,6 +25,16 @@ struct ChordParse {
   std::string Error;  // set when Chord is empty
 };
 ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride = std::nullopt);
+// ParseChord for the commands that put the chord on the strings: six strings hold at most six
+// different notes, so more are refused.
+ChordParse ParseStringChord(std::string_view line, std::optional<int> rootOverride = std::nullopt);
+
+// The notes of the words of a line, in order, repeats kept.
+struct NotesParse {
+  std::vector<int> Notes;
+  std::string Error;  // set for a word that is no note name
+};
+NotesParse ParseNotes(std::string_view line);
 
 // Splits words separated by blanks, tabs or commas.
 std::vector<std::string> SplitWords(std::string_view line);

@@ -1,6 +1,5 @@
 // velmora-cli positions: every fingering of a chord, window by window, as the A command visits them.
 #include <array>
-#include <cctype>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/NoteParsing.h"
+#include "cli/TuningParsing.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
@@ -30,66 +30,16 @@ constexpr const char* Usage =
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n";
 
-bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
-      return false;
-    }
-  }
-  return true;
-}
-
-struct TuningParse {
-  std::optional<std::array<int, 7>> Tuning;  // strings 1..6
-  std::string Error;
-};
-
-// Six note names (string 6 first), or else the name of a tuning in ./chords.cfg.
-TuningParse ParseTuning(const std::string& text) {
-  TuningParse result;
-  const auto words = SplitWords(text);
-  if (words.size() == 6) {
-    std::array<int, 7> tuning{};
-    bool allNotes = true;
-    for (int i = 0; i < 6 && allNotes; ++i) {
-      const auto note = ParseNoteName(words[i]);
-      if (note) tuning[6 - i] = *note;
-      allNotes = note.has_value();
-    }
-    if (allNotes) {
-      result.Tuning = tuning;
-      return result;
-    }
-  }
+// Six note names need no configuration; a tuning name is looked up in ./chords.cfg.
+TuningParse ParseTuningHere(const std::string& text) {
+  if (auto tuning = TuningFromNotes(text)) return {tuning, {}};
   const ConfigResult config = ReadConfig("chords.cfg");
   if (!config.Ok()) {
-    result.Error = "tuning '" + text +
-                   "' is not six note names, and chords.cfg, where tuning names come from, " +
-                   "was rejected: " + Cp1252ToUtf8(*config.Message);
-    return result;
+    return {std::nullopt, "tuning '" + text +
+                              "' is not six note names, and chords.cfg, where tuning names come from, " +
+                              "was rejected: " + Cp1252ToUtf8(*config.Message)};
   }
-  const ConfigTables& tables = config.Tables;
-  // An exact name wins over one that differs only in case.
-  for (bool exact : {true, false}) {
-    for (int t = 1; t <= tables.TuningCount; ++t) {
-      const std::string name = Cp1252ToUtf8(tables.Tunings[t].Name);
-      if (exact ? name == text : SameNameIgnoringCase(name, text)) {
-        std::array<int, 7> tuning{};
-        for (int s = 1; s <= StringCount; ++s) tuning[s] = tables.Tunings[t].Values[7 - s];
-        result.Tuning = tuning;
-        return result;
-      }
-    }
-  }
-  std::string known;
-  for (int t = 1; t <= tables.TuningCount; ++t) {
-    known += (t == 1 ? "" : ", ") + Cp1252ToUtf8(tables.Tunings[t].Name);
-  }
-  result.Error = "unknown tuning '" + text +
-                 "': give six note names for strings 6 to 1 (E,A,D,G,B,E) or a tuning of chords.cfg (" +
-                 known + ")";
-  return result;
+  return ParseTuning(text, config.Tables, "chords.cfg");
 }
 
 struct Settings {
@@ -115,12 +65,8 @@ void WriteWindow(std::ostream& out, const PositionFinder& finder) {
 
 // Returns an error text, or nothing when the chord's windows were written.
 std::optional<std::string> WriteChord(std::ostream& out, const std::string& line, const Settings& settings) {
-  const ChordParse parse = ParseChord(line, settings.Root);
+  const ChordParse parse = ParseStringChord(line, settings.Root);
   if (!parse.Chord) return parse.Error;
-  if (parse.Chord->Notes.Count() > 6) {
-    return "more than six different notes (" + std::to_string(parse.Chord->Notes.Count()) +
-           "); a chord on six strings has at most six";
-  }
   Globals g;
   g.Tuning = settings.Tuning;
   g.ChordNotes = parse.Chord->Notes;
@@ -165,7 +111,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
   }
   settings.Root = chord.Root;
   if (tuningText) {
-    const TuningParse tuning = ParseTuning(*tuningText);
+    const TuningParse tuning = ParseTuningHere(*tuningText);
     if (!tuning.Tuning) return Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }

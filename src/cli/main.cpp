@@ -23,6 +23,15 @@ constexpr const char* Usage =
     "                        diagram window's A command visits them. T is six note names for\n"
     "                        strings 6 to 1 (E,A,D,G,B,E) or a tuning name from ./chords.cfg.\n"
     "                        'positions -' reads one chord a line from standard input.\n"
+    "  diagrams [--tuning T] [--filter] [--root NOTE] NOTES...\n"
+    "                        the diagram text the A key writes for the chord into a freshly\n"
+    "                        cleared diagram window: the tuning, two empty lines, a diagram of\n"
+    "                        every position. 'diagrams -' puts one chord a line into one window.\n"
+    "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
+    "                        the scale chart the D key writes in scale mode, for a scale of the\n"
+    "                        configuration or a user scale of the given notes.\n"
+    "                        diagrams and chart read --config FILE (default ./chords.cfg) and\n"
+    "                        write to --output FILE exactly as Save does instead of printing.\n"
     "  replay [--config FILE] [SCRIPT | -]\n"
     "                        run a script of mouse, key, list and menu events through the\n"
     "                        main window's logic with no window; 'state' and 'text' lines\n"
@@ -50,6 +59,8 @@ int main(int argc, char** argv) {
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
+  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
+  if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
   std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
   return 2;

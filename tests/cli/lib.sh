@@ -19,10 +19,15 @@ fail() {
 # refuse COMMAND PATTERN ARGS...: exit status 2, nothing on stdout, one stderr line matching
 # PATTERN.
 refuse() {
-  local command="$1" pattern="$2" status=0
-  shift 2
+  refuse_status 2 "$@"
+}
+
+# refuse_status STATUS COMMAND PATTERN ARGS...: the same with another exit status.
+refuse_status() {
+  local want="$1" command="$2" pattern="$3" status=0
+  shift 3
   (cd "$tmp/work" && "$cli" "$command" "$@") >"$tmp/out" 2>"$tmp/err" </dev/null || status=$?
-  [[ $status -eq 2 ]] || fail "$command $*: exit status $status, expected 2"
+  [[ $status -eq $want ]] || fail "$command $*: exit status $status, expected $want"
   [[ ! -s "$tmp/out" ]] || fail "$command $*: printed '$(head -3 "$tmp/out")' on stdout"
   [[ $(wc -l <"$tmp/err") -eq 1 ]] || fail "$command $*: stderr is not one line: $(cat "$tmp/err")"
   grep -q -- "$pattern" "$tmp/err" || fail "$command $*: stderr '$(cat "$tmp/err")' does not mention '$pattern'"

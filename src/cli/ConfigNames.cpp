@@ -1,0 +1,18 @@
+// Comparing configuration names with typed ones.
+#include "cli/ConfigNames.h"
+
+#include <cctype>
+
+namespace velmora::cli {
+
+bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace velmora::cli

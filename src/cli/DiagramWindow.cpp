@@ -1,0 +1,61 @@
+// The headless window of the diagram commands, and where their text goes.
+#include "cli/DiagramWindow.h"
+
+#include <ostream>
+
+#include "cli/TuningParsing.h"
+#include "diagrams/SaveDiagrams.h"
+#include "globals/Cp1252.h"
+
+namespace velmora::cli {
+
+bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
+                         std::optional<std::string>& error) {
+  const std::string& arg = args[i];
+  if (IsOption(arg, "--config")) {
+    const auto value = OptionValue(args, i, "--config");
+    if (value) {
+      Config = *value;
+    } else {
+      error = "--config needs a file name";
+    }
+  } else if (IsOption(arg, "--tuning")) {
+    Tuning = OptionValue(args, i, "--tuning");
+    if (!Tuning) error = "--tuning needs six note names (E,A,D,G,B,E) or a tuning name";
+  } else if (IsOption(arg, "--output")) {
+    Output = OptionValue(args, i, "--output");
+    if (!Output) error = "--output needs a file name";
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int HeadlessWindow::Start(const Reporter& report, Io io, const WindowOptions& options, int mode) {
+  if (!Logic_.FormShow(options.Config)) {
+    io.Err << report.Prefix << options.Config << ": " << OneLineUtf8(Shell_.Messages.back()) << '\n';
+    return 1;
+  }
+  Logic_.FormPaint();
+  if (mode == 2) Logic_.SwitchMode();
+  if (options.Tuning) {
+    const TuningParse tuning = ParseTuning(*options.Tuning, Logic_.State(), options.Config);
+    if (!tuning.Tuning) return report.Fail(io, tuning.Error);
+    Logic_.State().Tuning = *tuning.Tuning;
+  }
+  return 0;
+}
+
+int WriteDiagramText(const Reporter& report, Io io, const DiagramText& text,
+                     const std::optional<std::string>& output) {
+  if (output) {
+    if (const auto error = SaveDiagramText(*output, text)) {
+      return report.Fail(io, "cannot write '" + *output + "': " + *error);
+    }
+    return 0;
+  }
+  for (const std::string& line : text.Lines()) io.Out << Cp1252ToUtf8(line) << '\n';
+  return report.FinishOutput(io);
+}
+
+}  // namespace velmora::cli

@@ -1,0 +1,438 @@
+// The diagram text: chord diagrams and their blocks, all positions of a chord, scale charts, the
+// clear, and the saved file.
+#include "diagrams/Diagrams.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <vector>
+
+#include "diagrams/SaveDiagrams.h"
+#include "support/WindowFixture.h"
+
+namespace velmora {
+namespace {
+
+namespace fs = std::filesystem;
+using Frets = std::array<int, 7>;
+using Lines = std::vector<std::string>;
+
+constexpr int X = -1;  // a muted string
+
+// A fingering as chord charts write it, string 6 first, in the program's order (strings 1..6).
+constexpr Frets Shape(int s6, int s5, int s4, int s3, int s2, int s1) { return {0, s1, s2, s3, s4, s5, s6}; }
+
+const std::string StandardHeader = "E, A, D, G, B, E";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// The fingerings a `velmora-cli positions` listing holds, in its order.
+std::vector<Frets> ListedPositions(const std::string& file) {
+  std::ifstream in(file);
+  std::vector<Frets> positions;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line.starts_with("window")) continue;
+    std::istringstream words(line);
+    Frets frets{};
+    for (int s = StringCount; s >= 1; --s) {
+      std::string word;
+      words >> word;
+      frets[s] = word == "x" ? X : std::stoi(word);
+    }
+    positions.push_back(frets);
+  }
+  return positions;
+}
+
+// --- The rows of one diagram -------------------------------------------------------------------
+
+struct NameCase {
+  const char* Name;
+  const char* NameRow;
+};
+
+class NameRowTest : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(NameRowTest, LongerNamesStartFurtherLeftAndWidenEveryRow) {
+  const NameCase& c = GetParam();
+  const auto rows = ChordDiagramRows(c.Name, Shape(X, 3, 2, 0, 1, 0));
+  EXPECT_EQ(rows[0], c.NameRow);
+  const std::string tail(rows[0].size() - 8, ' ');
+  EXPECT_EQ(rows[1], "  x     " + tail);
+  EXPECT_EQ(rows[2], "  ||||O|" + tail);
+  for (const auto& row : rows) EXPECT_EQ(row.size(), rows[0].size()) << '"' << row << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, NameRowTest,
+                         ::testing::Values(NameCase{"C", "    C     "}, NameCase{"C#", "    C#    "},
+                                           NameCase{"Cm7", "   Cm7    "}, NameCase{"C#m7", "   C#m7   "},
+                                           NameCase{"Cmaj7", "  Cmaj7   "}, NameCase{"C#maj7", "  C#maj7  "},
+                                           NameCase{"Cmaj7+5", " Cmaj7+5  "},
+                                           NameCase{"C#maj7+5", " C#maj7+5 "},
+                                           NameCase{"Cmaj7/9+5", "Cmaj7/9+5 "},
+                                           NameCase{"C#maj7/9+5", "C#maj7/9+5 "},
+                                           NameCase{"C#maj7/9/11", "C#maj7/9/11 "}));
+
+struct FretCase {
+  const char* What;
+  const char* Name;
+  Frets Fingering;
+  std::array<const char*, 6> Rows;
+};
+
+class FretRowsTest : public ::testing::TestWithParam<FretCase> {};
+
+TEST_P(FretRowsTest, ShowsTheMutedStringsTheStartFretAndFourFrets) {
+  const FretCase& c = GetParam();
+  const auto rows = ChordDiagramRows(c.Name, c.Fingering);
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r], c.Rows[r]) << "row " << r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fingerings, FretRowsTest,
+    ::testing::Values(
+        FretCase{"StartShape",
+                 "C",
+                 Shape(X, 3, 2, 0, 1, 0),
+                 {"    C     ", "  x       ", "  ||||O|  ", "  ||O|||  ", "  |O||||  ", "  ||||||  "}},
+        FretCase{"AllMuted",
+                 "None",
+                 Shape(X, X, X, X, X, X),
+                 {"   None   ", "  xxxxxx  ", "24||||||  ", "  ||||||  ", "  ||||||  ", "  ||||||  "}},
+        FretCase{"AllOpen",
+                 "Em7/11",
+                 Shape(0, 0, 0, 0, 0, 0),
+                 {"  Em7/11  ", "          ", "  ||||||  ", "  ||||||  ", "  ||||||  ", "  ||||||  "}},
+        FretCase{"StartFretTenOrMoreFillsTheLabel",
+                 "C",
+                 Shape(X, X, 10, 12, 13, 12),
+                 {"    C     ", "  xx      ", "10||O|||  ", "  ||||||  ", "  |||O|O  ", "  ||||O|  "}},
+        FretCase{"FretAboveFourStartsAtTheLowestFret",
+                 "C",
+                 Shape(X, 3, 5, 0, 5, 0),
+                 {"    C     ", "  x       ", "3 |O||||  ", "  ||||||  ", "  ||O|O|  ", "  ||||||  "}},
+        FretCase{"NoOpenStringStartsAtTheLowestFret",
+                 "D",
+                 Shape(X, X, 4, 2, 3, 2),
+                 {"    D     ", "  xx      ", "2 |||O|O  ", "  ||||O|  ", "  ||O|||  ", "  ||||||  "}},
+        FretCase{"BarreAtFretOneHasABlankLabel",
+                 "F",
+                 Shape(1, 3, 3, 2, 1, 1),
+                 {"    F     ", "          ", "  O|||OO  ", "  |||O||  ", "  |OO|||  ", "  ||||||  "}}),
+    [](const auto& info) { return std::string(info.param.What); });
+
+// --- The commands on the window ----------------------------------------------------------------
+
+class DiagramsTest : public testing::WindowTest {
+ protected:
+  const Lines& Text() const { return logic.Diagrams().Lines(); }
+  const std::string& Line(int n) const { return logic.Diagrams().Line(n); }
+  bool DiagramWindowShown() const { return shell.Visible.contains(WindowId::Diagrams); }
+
+  void Press(int key, int times = 1) {
+    for (int i = 0; i < times; ++i) logic.FormKeyDown(key);
+  }
+  // The strings held as in the fingering, and the window repainted.
+  void Finger(const Frets& frets) {
+    g().Frets = frets;
+    logic.FormPaint();
+  }
+};
+
+// What D writes for each fingering in turn into a fresh window of another program.
+Lines DiagramsByD(const std::vector<Frets>& fingerings) {
+  testing::FakeShell shell;
+  BoxTextRenderer sans;
+  Logic logic(shell, sans);
+  EXPECT_TRUE(logic.FormShow(testing::ShippedConfig));
+  logic.FormPaint();
+  for (const Frets& frets : fingerings) {
+    logic.State().Frets = frets;
+    logic.FormKeyDown(vk::KeyD);
+  }
+  return logic.Diagrams().Lines();
+}
+
+TEST_F(DiagramsTest, FirstDiagramShowsTheWindowWithTheTuningAndTheStartChord) {
+  Start();
+  ASSERT_FALSE(DiagramWindowShown());
+  const int focusCalls = shell.FocusHolderCalls;
+  Press(vk::KeyD);
+  EXPECT_TRUE(DiagramWindowShown());
+  EXPECT_EQ(shell.FocusHolderCalls, focusCalls + 1);
+  EXPECT_EQ(Text(), (Lines{StandardHeader, "", "", "    C     ", "  x       ", "  ||||O|  ", "  ||O|||  ",
+                           "  |O||||  ", "  ||||||  "}));
+  EXPECT_EQ(shell.DiagramLines, Text());
+
+  Press(vk::Up);  // the position with string 1 at fret 3
+  Press(vk::KeyD);
+  ASSERT_EQ(Text().size(), 9u);
+  for (int n = 3; n <= 8; ++n) EXPECT_EQ(Line(n).size(), 20u) << "line " << n;
+  EXPECT_EQ(Line(3), "    C         C     ");
+  EXPECT_EQ(Line(7), "  |O||||    |O|||O  ");
+  EXPECT_EQ(g().DiagramLine, 3);
+  EXPECT_EQ(shell.DiagramLines, Text());
+}
+
+TEST_F(DiagramsTest, ABlockHoldsSevenDiagramsAndTheEighthStartsTheNext) {
+  Start();
+  Press(vk::KeyD, 7);
+  ASSERT_EQ(Text().size(), 9u);
+  for (int n = 3; n <= 8; ++n) EXPECT_EQ(Line(n).size(), 70u) << "line " << n;
+  Press(vk::KeyD);
+  EXPECT_EQ(g().DiagramLine, 11);
+  ASSERT_EQ(Text().size(), 17u);
+  EXPECT_EQ(Line(9), "");
+  EXPECT_EQ(Line(10), "");
+  EXPECT_EQ(Line(11), "    C     ");
+  EXPECT_EQ(Line(16), "  ||||||  ");
+  for (int n = 3; n <= 8; ++n) EXPECT_EQ(Line(n).size(), 70u) << "line " << n;
+}
+
+TEST_F(DiagramsTest, AChartAfterADiagramBlockFollowsTwoEmptyLines) {
+  Start();
+  Press(vk::KeyD);
+  Press(vk::Up);
+  Press(vk::KeyD);
+  Press(vk::Numpad0);
+  LightOnly({13, 15, 17, 18, 20, 22, 24});  // C D E F G A B
+  logic.ScaleFromKeys();
+  const int focusCalls = shell.FocusHolderCalls;
+  Press(vk::KeyD);
+
+  EXPECT_EQ(shell.FocusHolderCalls, focusCalls + 1);
+  ASSERT_EQ(Text().size(), 23u);
+  EXPECT_EQ(g().DiagramLine, 23);
+  for (int n = 3; n <= 8; ++n) EXPECT_EQ(Line(n).size(), 20u) << "line " << n;
+  EXPECT_EQ(Line(9), "");
+  EXPECT_EQ(Line(10), "");
+  EXPECT_EQ(Line(11), "  C user");
+  EXPECT_EQ(Line(12), "");
+  EXPECT_EQ(Line(13), "  0  1  2  3  4  5  6  7  8  9  10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 ");
+  EXPECT_EQ(Line(14), "");
+  const std::string octaveFromE = "E |F |  |G |  |A |  |B |C |  |D |  |";
+  EXPECT_EQ(Line(15), "  " + octaveFromE + octaveFromE + "E |");
+  EXPECT_TRUE(Line(16).starts_with("  B |C |  |D |")) << Line(16);
+  EXPECT_EQ(Line(20), Line(15)) << "strings 1 and 6 are both E";
+  for (int n = 15; n <= 20; ++n) EXPECT_EQ(Line(n).size(), 77u) << "line " << n;
+  EXPECT_EQ(Line(21), "");
+  EXPECT_EQ(Line(22), "");
+  EXPECT_EQ(shell.DiagramLines, Text());
+}
+
+TEST_F(DiagramsTest, ChartsFollowEachOtherAndADiagramFollowsAChart) {
+  Start();
+  Press(vk::Numpad0);  // scale mode, the first listed scale on C
+  Press(vk::KeyD);
+  EXPECT_EQ(Line(3), "  C Major");
+  ASSERT_EQ(g().DiagramLine, 15);
+  Press(vk::End);  // the next scale of the list
+  Press(vk::KeyD);
+  EXPECT_EQ(Line(13), "");
+  EXPECT_EQ(Line(14), "");
+  EXPECT_EQ(Line(15), "  C Dorian");
+  ASSERT_EQ(g().DiagramLine, 27);
+  ASSERT_EQ(Text().size(), 27u);
+
+  Press(vk::Numpad0);  // chord mode, C major again
+  Press(vk::KeyD);
+  EXPECT_EQ(g().DiagramLine, 27);
+  ASSERT_EQ(Text().size(), 33u);
+  EXPECT_EQ(Line(25), "");
+  EXPECT_EQ(Line(26), "");
+  EXPECT_EQ(Line(27), "    C     ");
+  EXPECT_EQ(Line(32), "  ||||||  ");
+}
+
+TEST_F(DiagramsTest, ClearWithTheWindowHiddenClearsWithoutShowingIt) {
+  Start();
+  Press(vk::KeyD, 2);
+  shell.Hide(WindowId::Diagrams);
+  const int shown = shell.ShowRequests[WindowId::Diagrams];
+  Press(vk::KeyC);
+  EXPECT_EQ(Text(), (Lines{StandardHeader, "", ""}));
+  EXPECT_EQ(shell.DiagramLines, Text());
+  EXPECT_EQ(g().DiagramLine, 3);
+  EXPECT_FALSE(DiagramWindowShown());
+  EXPECT_EQ(shell.ShowRequests[WindowId::Diagrams], shown);
+}
+
+TEST_F(DiagramsTest, ShowingTheHiddenWindowStartsAFreshTextWithTheTuningOfThatMoment) {
+  Start();
+  Press(vk::KeyD, 2);
+  shell.Hide(WindowId::Diagrams);
+  Press(vk::PageDown);  // the next tuning of the list: Drop D
+  Press(vk::KeyD);
+  ASSERT_EQ(Text().size(), 9u);
+  EXPECT_EQ(Line(0), "D, A, D, G, B, E");
+  EXPECT_EQ(Line(3).size(), 10u) << "the earlier diagrams are gone";
+
+  Press(vk::PageUp);  // the header keeps the tuning it was written with
+  Press(vk::KeyD);
+  EXPECT_EQ(Line(0), "D, A, D, G, B, E");
+  EXPECT_EQ(Line(3).size(), 20u);
+}
+
+TEST_F(DiagramsTest, AllDiagramsOfFewerThanThreeNotesWritesNothingAndKeepsTheFretboard) {
+  Start();
+  Press(vk::KeyC);
+  Finger(Shape(X, X, X, X, 1, 0));  // C and E
+  const auto board = test::Snapshot(picture());
+  Press(vk::KeyA);
+  EXPECT_EQ(Text(), (Lines{StandardHeader, "", ""}));
+  EXPECT_FALSE(DiagramWindowShown());
+  EXPECT_EQ(g().Frets, Shape(X, X, X, X, 1, 0));
+  EXPECT_TRUE(test::RegionEquals(picture(), testing::FretboardArea, board));
+}
+
+TEST_F(DiagramsTest, AllDiagramsOfASingleWindowWritesItOnce) {
+  Start();
+  Press(vk::KeyF);  // with the filter, C D B over C has positions only at fret 8 of string 6
+  Finger(Shape(8, 5, 0, 5, 0, 7));
+  Press(vk::KeyC);
+  Press(vk::KeyA);
+  const PositionFinder& finder = logic.Finder();
+  ASSERT_GE(finder.PositionCount, 2);
+  std::vector<Frets> window;
+  for (int i = 1; i <= finder.PositionCount; ++i) window.push_back(testing::ShownPosition(finder, i));
+  EXPECT_EQ(Text(), DiagramsByD(window));
+  EXPECT_EQ(g().Frets, window.front());
+  EXPECT_EQ(finder.CurrentPosition, 1);
+}
+
+TEST_F(DiagramsTest, AllDiagramsOfCMajorAreTheListedPositionsAndEndOnTheFirst) {
+  Start();
+  Press(vk::KeyC);
+  Press(vk::KeyA);
+  const auto listed = ListedPositions(VELMORA_SOURCE_DIR "/tests/cli/golden/positions-c-major.txt");
+  ASSERT_GT(listed.size(), 7u) << "more than one block";
+  EXPECT_TRUE(DiagramWindowShown());
+  EXPECT_EQ(Text(), DiagramsByD(listed));
+  EXPECT_EQ(g().Frets, listed.front());
+  EXPECT_EQ(logic.Finder().CurrentPosition, 1);
+  EXPECT_EQ(shell.DiagramLines, Text());
+}
+
+// --- Saving ------------------------------------------------------------------------------------
+
+class SaveTest : public DiagramsTest {
+ protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    Folder = fs::path(::testing::TempDir()) / (std::string("velmora-save-") + test->name());
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+
+  std::vector<std::string> Entries(const fs::path& folder) const {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+      names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  fs::path Folder;
+};
+
+TEST_F(SaveTest, TheSavedFileIsEveryLineEndedByCrLf) {
+  Start();
+  Press(vk::KeyC);
+  EXPECT_EQ(logic.Diagrams().SavedForm(), StandardHeader + "\r\n\r\n\r\n");
+
+  Press(vk::KeyD);
+  shell.SavePath = (Folder / "c.txt").string();
+  logic.Saveas1Click();
+  EXPECT_TRUE(shell.Messages.empty());
+  EXPECT_EQ(ReadBytes(Folder / "c.txt"), StandardHeader +
+                                             "\r\n\r\n\r\n    C     \r\n  x       \r\n  ||||O|  \r\n"
+                                             "  ||O|||  \r\n  |O||||  \r\n  ||||||  \r\n");
+
+  shell.SavePath = std::nullopt;  // Cancel
+  fs::remove(Folder / "c.txt");
+  logic.Saveas1Click();
+  EXPECT_TRUE(Entries(Folder).empty());
+
+  const Lines before = Text();
+  shell.SavePath = Folder.string();  // a folder cannot be written over
+  logic.Saveas1Click();
+  EXPECT_EQ(shell.Messages.size(), 1u);
+  EXPECT_EQ(Text(), before);
+}
+
+TEST_F(SaveTest, WritesExactlyTheBytesOverALongerFileAndKeepsItsPermissions) {
+  const fs::path target = Folder / "d.txt";
+  WriteBytes(target, std::string(100, '#'));
+  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+  const std::string bytes("C\xBA  \r\n\0x\r\n", 10);
+  EXPECT_EQ(WriteFileAtomically(target.string(), bytes), std::nullopt);
+  EXPECT_EQ(ReadBytes(target), bytes);
+  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"d.txt"})) << "no temporary file is left";
+}
+
+struct UnwritableCase {
+  const char* What;
+  const char* Target;  // inside the test's folder
+};
+
+class UnwritableTest : public SaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
+
+TEST_P(UnwritableTest, FailsAndLeavesEveryFileAsItWas) {
+  WriteBytes(Folder / "keep.txt", "keep\r\n");
+  fs::create_directory(Folder / "sub");
+  WriteBytes(Folder / "sub" / "inner.txt", "inner\r\n");
+  DiagramText text;
+  text.AddLine("new");
+
+  const auto error = SaveDiagramText((Folder / GetParam().Target).string(), text);
+  ASSERT_TRUE(error.has_value());
+  EXPECT_FALSE(error->empty());
+  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"keep.txt", "sub"}));
+  EXPECT_EQ(Entries(Folder / "sub"), (std::vector<std::string>{"inner.txt"}));
+  EXPECT_EQ(ReadBytes(Folder / "keep.txt"), "keep\r\n");
+  EXPECT_EQ(ReadBytes(Folder / "sub" / "inner.txt"), "inner\r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTest,
+                         ::testing::Values(UnwritableCase{"UnderAMissingFolder", "missing/d.txt"},
+                                           UnwritableCase{"AFolder", "sub"},
+                                           UnwritableCase{"UnderAFile", "keep.txt/d.txt"}),
+                         [](const auto& info) { return std::string(info.param.What); });
+
+TEST_F(SaveTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
+  const fs::path target = Folder / "keep.txt";
+  WriteBytes(target, "keep\r\n");
+  // A file size limit makes the write fail after its first bytes, as a full disk would.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 16;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  const auto error = WriteFileAtomically(target.string(), std::string(4096, 'x'));
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(error.has_value());
+  EXPECT_EQ(ReadBytes(target), "keep\r\n");
+  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"keep.txt"}));
+}
+
+}  // namespace
+}  // namespace velmora
