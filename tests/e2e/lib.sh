@@ -167,3 +167,165 @@ e2e_expect_pixel() {
   [ "$got" = "$colour" ] || fail "$label at ($x, $y): expected ($colour), got ($got)"
   note "ok: $label at ($x, $y) is ($colour)"
 }
+
+# Waits for the first paint of the main window to reach the screen, leaves that screenshot in
+# the file and prints the canvas's top row in it: the canvas lies below the menu bar, and its
+# first rows are window colour at column 5; once the board's corner is in place, the paint is.
+e2e_wait_canvas() {
+  local id=$1 shot=$2 top
+  for _ in $(seq 40); do
+    e2e_screenshot "$id" "$shot"
+    top="$(e2e_first_row_with "$shot" 5 "56,52,48")"
+    if [ "$top" -gt 0 ] && [ "$(e2e_pixel "$shot" 30 $((top + 30)))" = "200,192,184" ]; then
+      echo "$top"
+      return 0
+    fi
+    sleep 0.25
+  done
+  fail "no painted canvas found below a menu bar in the screenshot"
+}
+
+# The pixels of a picture as "R G B" lines, row by row; the arguments are those of convert that
+# make the picture (a file, or files and operators).
+e2e_rgb_lines() { timeout 20 convert "$@" -depth 8 rgb:- | od -An -v -tu1 -w3; }
+
+# The colours of many points of a picture, read at once: the arguments are x y pairs, the output
+# one "R,G,B" line a point, in their order ("none" for a point outside the picture).
+e2e_pixels() {
+  local file=$1 width height
+  shift
+  read -r width height <<<"$(e2e_size "$file")"
+  e2e_rgb_lines "$file" |
+    awk -v want="$*" -v width="$width" '
+      BEGIN { n = split(want, w, " ") / 2
+              for (i = 1; i <= n; i++) { at[w[2 * i] * width + w[2 * i - 1] + 1] = at[w[2 * i] * width + w[2 * i - 1] + 1] " " i } }
+      NR in at { k = split(at[NR], idx, " "); for (j = 1; j <= k; j++) got[idx[j]] = $1 "," $2 "," $3 }
+      END { for (i = 1; i <= n; i++) print (i in got) ? got[i] : "none" }'
+}
+
+# Checks many pixels with one read of the picture; each argument is "x y R,G,B label".
+e2e_expect_pixels() {
+  local file=$1 check x y colour label i=0
+  shift
+  local points=() got=()
+  for check in "$@"; do
+    read -r x y colour label <<<"$check"
+    points+=("$x" "$y")
+  done
+  mapfile -t got < <(e2e_pixels "$file" "${points[@]}")
+  for check in "$@"; do
+    read -r x y colour label <<<"$check"
+    [ "${got[i]:-}" = "$colour" ] || fail "$label at ($x, $y): expected ($colour), got (${got[i]:-nothing})"
+    i=$((i + 1))
+  done
+  note "ok: $# pixels of $(basename "$file")"
+}
+
+# How many pixels of the region (left, top, width, height) of a picture have the colour "R,G,B".
+e2e_count_colour() {
+  local file=$1 x=$2 y=$3 w=$4 h=$5 colour=$6
+  e2e_rgb_lines "$file" -crop "${w}x${h}+$x+$y" +repage |
+    awk -v want="$colour" '$1 "," $2 "," $3 == want { n++ } END { print n + 0 }'
+}
+
+# Whether two pictures are alike in every pixel (pictures of different sizes are not).
+e2e_same_picture() {
+  local count
+  count="$(timeout 20 compare -metric AE "$1" "$2" null: 2>&1)" || true
+  [ "$count" = 0 ]
+}
+
+# Whether the region (x, y, w, h) of one picture equals the region of the same size at (x2, y2)
+# of another.
+e2e_same_region() {
+  local a=$1 ax=$2 ay=$3 b=$4 bx=$5 by=$6 w=$7 h=$8
+  timeout 20 convert "$a" -crop "${w}x${h}+$ax+$ay" +repage "png:$E2E_TMP/region-a.png"
+  timeout 20 convert "$b" -crop "${w}x${h}+$bx+$by" +repage "png:$E2E_TMP/region-b.png"
+  e2e_same_picture "$E2E_TMP/region-a.png" "$E2E_TMP/region-b.png"
+}
+
+# The pixels in which two pictures of one size differ, an "x y" line each.
+e2e_changed_pixels() {
+  local width height
+  [ "$(e2e_size "$1")" = "$(e2e_size "$2")" ] || fail "pictures of different sizes: $1, $2"
+  read -r width height <<<"$(e2e_size "$1")"
+  e2e_rgb_lines "$1" "$2" -compose difference -composite |
+    awk -v width="$width" '$1 + $2 + $3 > 0 { print (NR - 1) % width, int((NR - 1) / width) }'
+}
+
+# Fails unless every pixel in which the two pictures differ lies in one of the boxes; the boxes
+# follow the label as groups of four arguments, left top right bottom, all inclusive.
+e2e_expect_changes_within() {
+  local before=$1 after=$2 label=$3 stray
+  shift 3
+  stray="$(e2e_changed_pixels "$before" "$after" |
+    awk -v boxes="$*" '
+      BEGIN { n = split(boxes, v, " ") }
+      { inside = 0
+        for (i = 1; i + 3 <= n; i += 4) if ($1 >= v[i] && $1 <= v[i + 2] && $2 >= v[i + 1] && $2 <= v[i + 3]) inside = 1
+        if (!inside && ++stray <= 5) printf "(%d, %d) ", $1, $2 }
+      END { if (stray > 5) printf "and %d more", stray - 5 }')"
+  [ -z "$stray" ] || fail "$label: pixels changed outside the expected places: $stray"
+  note "ok: $label: changes only in the expected places"
+}
+
+# Waits until the window's picture differs from the given one and has settled (two screenshots
+# in a row alike), and leaves it in the output file.
+e2e_wait_new_picture() {
+  local id=$1 old=$2 out=$3 seconds=$4 previous="$E2E_TMP/settling.png"
+  e2e_screenshot "$id" "$previous"
+  for _ in $(seq $((seconds * 4))); do
+    sleep 0.25
+    e2e_screenshot "$id" "$out"
+    if ! e2e_same_picture "$out" "$old" && e2e_same_picture "$out" "$previous"; then return 0; fi
+    cp "$out" "$previous"
+  done
+  fail "the window's picture did not change and settle within ${seconds}s"
+}
+
+# Waits until two screenshots in a row are alike and leaves the last in the file.
+e2e_wait_still_picture() {
+  local id=$1 out=$2 seconds=$3 previous="$E2E_TMP/settling.png"
+  e2e_screenshot "$id" "$previous"
+  for _ in $(seq $((seconds * 4))); do
+    sleep 0.25
+    e2e_screenshot "$id" "$out"
+    e2e_same_picture "$out" "$previous" && return 0
+    cp "$out" "$previous"
+  done
+  fail "the window's picture did not settle within ${seconds}s"
+}
+
+# A press of a mouse button (1 left, 3 right) at a point of the window.
+e2e_press() {
+  local id=$1 x=$2 y=$3 button=$4
+  timeout 10 xdotool mousemove --window "$id" "$x" "$y" click "$button" || fail "could not press at ($x, $y)"
+}
+
+# Starts the small window manager twm on our display. Plain Xvfb has none, and without one no
+# window is ever iconified and given back. Only the server's built-in font is there (in the C
+# locale twm wants no other), and each window goes where it asks to be, without the manager
+# asking the user to place it.
+e2e_start_wm() {
+  command -v twm >/dev/null || fail "'twm' is not installed (scripts/setup-deps installs it)"
+  local rc="$E2E_TMP/twmrc" font
+  : >"$rc"
+  for font in TitleFont ResizeFont MenuFont IconFont IconManagerFont; do echo "$font \"fixed\"" >>"$rc"; done
+  printf '%s\n' RandomPlacement 'UsePPosition "on"' >>"$rc"
+  LC_ALL=C twm -display "$DISPLAY" -f "$rc" >"$E2E_TMP/twm.log" 2>&1 &
+  E2E_PIDS+=("$!")
+  note "twm $! on $DISPLAY"
+}
+
+# The state the window manager gave a window (Normal, Iconic; empty while it manages none).
+e2e_wm_state() { timeout 5 xprop -id "$1" WM_STATE 2>/dev/null | sed -n 's/^[[:space:]]*window state: *//p'; }
+
+# Waits until the window manager has put the window into the state.
+e2e_wait_wm_state() {
+  local id=$1 state=$2 seconds=$3
+  for _ in $(seq $((seconds * 10))); do
+    [ "$(e2e_wm_state "$id")" = "$state" ] && return 0
+    sleep 0.1
+  done
+  fail "window $id is not $state within ${seconds}s (it is '$(e2e_wm_state "$id")')"
+}

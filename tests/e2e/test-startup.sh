@@ -18,18 +18,8 @@ e2e_start_velmora "$dir"
 id="$(e2e_find_window '^Velmora 32$' 20)"
 [ "$(e2e_window_title "$id")" = "Velmora 32" ] || fail "the window is titled '$(e2e_window_title "$id")'"
 
-# The canvas lies below the menu bar; its first rows are window colour at column 5. Wait for the
-# first paint to reach the screen: the board's corner is then in place.
 shot="$E2E_TMP/startup.png"
-top=-1
-for _ in $(seq 40); do
-  e2e_screenshot "$id" "$shot"
-  top="$(e2e_first_row_with "$shot" 5 "$window_colour")"
-  if [ "$top" -gt 0 ] && [ "$(e2e_pixel "$shot" 30 $((top + 30)))" = "$frame_colour" ]; then break; fi
-  top=-1
-  sleep 0.25
-done
-[ "$top" -gt 0 ] || fail "no painted canvas found below a menu bar in the screenshot"
+top="$(e2e_wait_canvas "$id" "$shot")"
 
 read -r width height <<<"$(e2e_size "$shot")"
 [ "$width" -eq 708 ] || fail "the window is $width pixels wide, not 708"
