@@ -329,3 +329,22 @@ e2e_wait_wm_state() {
   done
   fail "window $id is not $state within ${seconds}s (it is '$(e2e_wm_state "$id")')"
 }
+
+# The About window comes up in front of the main window with the focus on its OK button: checks
+# that, then dismisses it with Enter as a user does and waits until it is gone.
+e2e_dismiss_about() {
+  local about focus i
+  about="$(e2e_find_window '^About$' 20)"
+  for i in $(seq 50); do
+    focus="$(timeout 5 xdotool getwindowfocus 2>/dev/null || true)"
+    [ "$focus" = "$about" ] && break
+    sleep 0.1
+  done
+  [ "$focus" = "$about" ] || fail "the About window ($about) does not have the focus at start-up (focus: $focus)"
+  timeout 5 xdotool key Return
+  for i in $(seq 50); do
+    [ -z "$(e2e_visible_windows '^About$')" ] && { note "ok: About was in front with the focus; Enter closed it"; return 0; }
+    sleep 0.1
+  done
+  fail "Enter did not close the About window"
+}

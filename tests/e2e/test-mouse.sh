@@ -137,6 +137,7 @@ press() {
 dir="$(e2e_workdir "$shipped")"
 e2e_start_wm
 e2e_start_velmora "$dir"
+e2e_dismiss_about
 id="$(e2e_find_window '^Velmora 32$' 20)"
 e2e_wait_wm_state "$id" Normal 20
 top="$(e2e_wait_canvas "$id" "$E2E_TMP/first.png")"

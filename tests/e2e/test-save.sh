@@ -12,6 +12,7 @@ white="255,255,255"
 
 dir="$(e2e_workdir "$shipped")"
 e2e_start_velmora "$dir"
+e2e_dismiss_about
 main="$(e2e_find_window '^Velmora 32$' 20)"
 [ -z "$(e2e_visible_windows '^Diagrams$')" ] || fail "the diagram window is shown at start-up"
 

@@ -15,6 +15,7 @@ list_white="255,255,255"
 
 dir="$(e2e_workdir "$shipped")"
 e2e_start_velmora "$dir"
+e2e_dismiss_about
 id="$(e2e_find_window '^Velmora 32$' 20)"
 [ "$(e2e_window_title "$id")" = "Velmora 32" ] || fail "the window is titled '$(e2e_window_title "$id")'"
 
