@@ -1,6 +1,6 @@
 // velmora-make-pictures: draws the program's icon and its help picture, the two images the
 // window program embeds. Run by the 'pictures' target; the results are checked in.
-// Usage: velmora-make-pictures ICON.png HELP.png CHORDS.cfg
+// Usage: velmora-make-pictures ICON.png HELP.png CHORDS.cfg [LARGE-ICON.png]
 #include <array>
 #include <cstdio>
 #include <set>
@@ -435,13 +435,19 @@ int main(int argc, char** argv) {
   // No display is needed: the fonts and painting work on the offscreen platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: velmora-make-pictures ICON.png HELP.png CHORDS.cfg\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: velmora-make-pictures ICON.png HELP.png CHORDS.cfg [LARGE-ICON.png]\n");
     return 2;
   }
   QImage icon;
   if (!velmora::DrawIcon(icon) || !icon.save(QString::fromLocal8Bit(argv[1]), "PNG")) {
     std::fprintf(stderr, "velmora-make-pictures: could not draw or write %s\n", argv[1]);
+    return 1;
+  }
+  // The desktop's larger icon: every pixel of the same picture as a 4 x 4 block, so it stays crisp.
+  if (argc == 5 && !icon.scaled(icon.size() * 4, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                        .save(QString::fromLocal8Bit(argv[4]), "PNG")) {
+    std::fprintf(stderr, "velmora-make-pictures: could not write %s\n", argv[4]);
     return 1;
   }
   QImage help;

@@ -6,6 +6,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "cli/ConfigLocation.h"
 #include "globals/ReadConfig.h"
 
 namespace velmora::cli {
@@ -52,7 +53,8 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
   }
   if (files.size() > 1) return UsageError(io, "give at most one FILE");
 
-  const ConfigResult result = ReadConfig(files.empty() ? "chords.cfg" : files.front());
+  const ConfigResult result =
+      ReadConfig(ConfigToRead(files.empty() ? std::nullopt : std::optional<std::string>(files.front()), io));
   int status = 1;
   if (result.Ok()) {
     const ConfigTables& t = result.Tables;

@@ -11,6 +11,8 @@ struct Io {
   std::istream& In;
   std::ostream& Out;
   std::ostream& Err;
+  // --verbose: say which files are read.
+  bool Verbose = false;
 };
 
 int CheckConfigCommand(const std::vector<std::string>& args, Io io);

@@ -3,6 +3,7 @@
 
 #include <ostream>
 
+#include "cli/ConfigLocation.h"
 #include "cli/TuningParsing.h"
 #include "diagrams/SaveDiagrams.h"
 #include "globals/Cp1252.h"
@@ -15,7 +16,7 @@ bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
   if (IsOption(arg, "--config")) {
     const auto value = OptionValue(args, i, "--config");
     if (value) {
-      Config = *value;
+      GivenConfig = *value;
     } else {
       error = "--config needs a file name";
     }
@@ -31,7 +32,8 @@ bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
   return true;
 }
 
-int HeadlessWindow::Start(const Reporter& report, Io io, const WindowOptions& options, int mode) {
+int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options, int mode) {
+  options.Config = ConfigToRead(options.GivenConfig, io);
   if (!Logic_.FormShow(options.Config)) {
     io.Err << report.Prefix << options.Config << ": " << OneLineUtf8(Shell_.Messages.back()) << '\n';
     return 1;

@@ -18,7 +18,8 @@ namespace velmora::cli {
 
 // The options both commands take.
 struct WindowOptions {
-  std::string Config = "chords.cfg";
+  std::optional<std::string> GivenConfig;  // --config
+  std::string Config;                       // the file read, once Start has chosen it
   std::optional<std::string> Tuning;  // as typed
   std::optional<std::string> Output;
 
@@ -32,7 +33,7 @@ class HeadlessWindow {
   // Start-up on the configuration and the first paint, switched to the mode (1 chord, 2 scale),
   // then the tuning. Returns 0, or the exit status once the reason is reported: 1 for a rejected
   // configuration (with the message Velmora would show), 2 for an unknown tuning.
-  int Start(const Reporter& report, Io io, const WindowOptions& options, int mode);
+  int Start(const Reporter& report, Io io, WindowOptions& options, int mode);
 
   Logic& Window() { return Logic_; }
 

@@ -11,6 +11,7 @@
 #include "cli/TuningParsing.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
+#include "cli/ConfigLocation.h"
 #include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
 
@@ -30,10 +31,11 @@ constexpr const char* Usage =
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n";
 
-// Six note names need no configuration; a tuning name is looked up in ./chords.cfg.
-TuningParse ParseTuningHere(const std::string& text) {
+// Six note names need no configuration; a tuning name is looked up in the configuration
+// (./chords.cfg, else the installed one).
+TuningParse ParseTuningHere(const std::string& text, Io io) {
   if (auto tuning = TuningFromNotes(text)) return {tuning, {}};
-  const ConfigResult config = ReadConfig("chords.cfg");
+  const ConfigResult config = ReadConfig(ConfigToRead(std::nullopt, io));
   if (!config.Ok()) {
     return {std::nullopt, "tuning '" + text +
                               "' is not six note names, and chords.cfg, where tuning names come from, " +
@@ -111,7 +113,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
   }
   settings.Root = chord.Root;
   if (tuningText) {
-    const TuningParse tuning = ParseTuningHere(*tuningText);
+    const TuningParse tuning = ParseTuningHere(*tuningText, io);
     if (!tuning.Tuning) return Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }

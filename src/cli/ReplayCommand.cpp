@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
+#include "cli/ConfigLocation.h"
 #include "cli/Commands.h"
 #include "globals/Cp1252.h"
 #include "mainwindow/Logic.h"
@@ -270,7 +271,7 @@ class Replay {
 }  // namespace
 
 int ReplayCommand(const std::vector<std::string>& args, Io io) {
-  std::string configPath = "chords.cfg";
+  std::optional<std::string> configPath;
   std::vector<std::string> scripts;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
@@ -301,11 +302,11 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   }
 
   Replay replay(io.Out);
-  if (const auto message = replay.Start(configPath)) {
+  if (const auto message = replay.Start(ConfigToRead(configPath, io))) {
     io.Err << *message << '\n';
     return 1;
   }
-  const Io scriptIo{fromStdin ? io.In : file, io.Out, io.Err};
+  const Io scriptIo{fromStdin ? io.In : file, io.Out, io.Err, io.Verbose};
   return RunBatch(
       Report, scriptIo, [&](const std::string& line) { return replay.Run(line); },
       fromStdin ? "standard input" : "'" + scripts.front() + "'");

@@ -37,7 +37,10 @@ constexpr const char* Usage =
     "                        main window's logic with no window; 'state' and 'text' lines\n"
     "                        print the state and the diagram text. FILE defaults to\n"
     "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
-    "  --help                this text\n";
+    "  --help                this text\n"
+    "\n"
+    "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
+    "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n";
 
 }  // namespace
 
@@ -49,9 +52,23 @@ int main(int argc, char** argv) {
     std::cerr << Usage;
     return 2;
   }
+  // --verbose may stand anywhere: it says which configuration a command reads.
+  bool verbose = false;
+  for (auto it = args.begin(); it != args.end();) {
+    if (*it == "--verbose") {
+      verbose = true;
+      it = args.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (args.empty()) {
+    std::cerr << Usage;
+    return 2;
+  }
   const std::string command = args.front();
   args.erase(args.begin());
-  velmora::cli::Io io{std::cin, std::cout, std::cerr};
+  velmora::cli::Io io{std::cin, std::cout, std::cerr, verbose};
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
     return 0;

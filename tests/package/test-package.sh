@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# The Debian package as a user gets it: unpacked into a scratch root, its velmora-cli accepts the
+# installed chords.cfg, the desktop entry and the metainfo validate, and its velmora, started in
+# the folder the desktop entry's Path= names, shows its window under Xvfb.
+# Usage: test-package.sh PACKAGE.deb
+set -euo pipefail
+deb="$(readlink -f "${1:?usage: $0 PACKAGE.deb}")"
+root="$(mktemp -d "${TMPDIR:-/tmp}/velmora-package.XXXXXX")"
+trap 'status=$?; rm -rf -- "$root"; exit $status' EXIT
+dpkg-deb -x "$deb" "$root"
+note() { echo "package: $*" >&2; }
+die() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+for f in usr/bin/velmora usr/bin/velmora-cli usr/share/velmora/chords.cfg usr/share/velmora/Lat15-Fixed15.psf \
+  usr/share/applications/velmora.desktop usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml \
+  usr/share/icons/hicolor/32x32/apps/velmora.png usr/share/icons/hicolor/128x128/apps/velmora.png \
+  usr/share/man/man1/velmora.1 usr/share/man/man1/velmora-cli.1; do
+  [ -e "$root/$f" ] || die "the package has no /$f"
+done
+depends="$(dpkg-deb -f "$deb" Depends)"
+for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+  grep -q "$dep" <<<"$depends" || die "the package does not depend on $dep (Depends: $depends)"
+done
+note "ok: files in place; Depends: $depends"
+
+# Run from an empty folder: the installed default is found beside the program.
+empty="$root/empty"
+mkdir "$empty"
+(cd "$empty" && "$root/usr/bin/velmora-cli" --verbose check-config) >"$root/check.out" 2>"$root/check.err" ||
+  die "the unpacked velmora-cli rejects the installed chords.cfg: $(cat "$root/check.err")"
+head -n 1 "$root/check.out" | grep -q '^ok ' || die "check-config printed: $(head -n 1 "$root/check.out")"
+grep -q "$root/usr/share/velmora/chords.cfg" "$root/check.err" || die "--verbose did not name the installed file: $(cat "$root/check.err")"
+note "ok: $(head -n 1 "$root/check.out") from the installed chords.cfg"
+
+desktop-file-validate "$root/usr/share/applications/velmora.desktop" || die "the desktop entry does not validate"
+appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml" >"$root/as.out" 2>&1 ||
+  die "the metainfo does not validate: $(cat "$root/as.out")"
+path="$(sed -n 's/^Path=//p' "$root/usr/share/applications/velmora.desktop")"
+[ "$path" = /usr/share/velmora ] || die "the desktop entry's Path= is '$path'"
+note "ok: desktop entry and metainfo validate; Path=$path"
+
+# The window, started where Path= points under the scratch root.
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
+e2e_init "$root/usr/bin/velmora" "$root/usr/bin/velmora-cli"
+# e2e_cleanup ends with the script's status, which the removal must not replace.
+trap 'status=$?; rm -rf -- "$root"; (exit $status); e2e_cleanup' EXIT
+e2e_start_velmora "$root$path"
+e2e_dismiss_about
+id="$(e2e_find_window '^Velmora 32$' 20)"
+top="$(e2e_wait_canvas "$id" "$E2E_TMP/package.png")"
+[ "$top" -gt 0 ] || die "no painted canvas"
+note "passed"
