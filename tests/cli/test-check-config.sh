@@ -45,10 +45,19 @@ expect cp1252 0
 
 expect_usage help 0 --help
 expect_usage two-files 2 a.cfg b.cfg
-expect_usage unknown-option 2 --verbose
+expect_usage unknown-option 2 --quiet
+
+# --verbose, anywhere on the line, names the file read; with no ./chords.cfg and no installed
+# default beside this build, the reader's own message follows.
+(cd "$tmp/work" && cp "$root/resources/chords.cfg" . && "$cli" check-config --verbose) >"$tmp/out" 2>"$tmp/err" ||
+  fail "check-config --verbose: exit status $?"
+[[ "$(cat "$tmp/err")" == "velmora-cli: reading the configuration chords.cfg" ]] ||
+  fail "check-config --verbose said '$(cat "$tmp/err")'"
+rm -f "$tmp/work/chords.cfg"
 
 if [[ "$failures" -ne 0 ]]; then
   echo "$failures check(s) failed"
   exit 1
 fi
 echo "check-config: all checks passed"
+

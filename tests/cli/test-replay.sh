@@ -102,7 +102,7 @@ printf '^C\xba,1,4,7,10\r\n' >"$tmp/work/short.cfg"
 rejected short.cfg "Invalid amount of data ! Chord: Cº"
 
 # Wrong usage and an unreadable script.
-refuse replay "unknown option '--verbose'" --verbose
+refuse replay "unknown option '--quiet'" --quiet
 refuse replay "--config needs a file name" a.txt --config
 refuse replay "at most one SCRIPT" a.txt b.txt
 replay --config "$config" no-such-script.txt
