@@ -47,8 +47,7 @@ expect_usage help 0 --help
 expect_usage two-files 2 a.cfg b.cfg
 expect_usage unknown-option 2 --quiet
 
-# --verbose, anywhere on the line, names the file read; with no ./chords.cfg and no installed
-# default beside this build, the reader's own message follows.
+# --verbose, anywhere on the line, names the file read: ./chords.cfg when there is one.
 (cd "$tmp/work" && cp "$root/resources/chords.cfg" . && "$cli" check-config --verbose) >"$tmp/out" 2>"$tmp/err" ||
   fail "check-config --verbose: exit status $?"
 [[ "$(cat "$tmp/err")" == "velmora-cli: reading the configuration chords.cfg" ]] ||
