@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   const long long start = velmora::probe::StartClock(argv);
+  const long long mainEntry = velmora::probe::MonotonicNs();
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
 
@@ -22,7 +23,8 @@ int main(int argc, char** argv) {
   client->setFixedSize(708, 536);
   window.setCentralWidget(client);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-  velmora::probe::FirstPaintReport report(*client, start);
+  velmora::probe::FirstPaintReport report(*client, start, mainEntry);
   window.show();
+  report.EnteringEventLoop();
   return QApplication::exec();
 }

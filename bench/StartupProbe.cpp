@@ -9,6 +9,7 @@
 
 int main(int argc, char** argv) {
   const long long start = velmora::probe::StartClock(argv);
+  const long long mainEntry = velmora::probe::MonotonicNs();
   if (argc != 2) {
     std::fprintf(stderr, "usage: %s CHORDS.CFG\n", argv[0]);
     return 2;
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(velmora::ApplicationTitle));
 
   velmora::MainWindow window;
-  velmora::probe::FirstPaintReport report(window.View(), start);
+  velmora::probe::FirstPaintReport report(window.View(), start, mainEntry);
   if (!window.Start(argv[1])) return 1;
+  report.EnteringEventLoop();
   return QApplication::exec();
 }

@@ -52,9 +52,12 @@ inline long PeakOfImageKb() {
 
 // Waits for the widget's first paint event; once the event loop is back from it (the paint done
 // and flushed), prints the time since the start and the peak memory, and ends the event loop.
+// The times of main's entry, of the event loop's start and of the paint event's arrival go with
+// it, so the start-up can be told apart: loading, building the window, showing it, painting.
 class FirstPaintReport final : public QObject {
  public:
-  FirstPaintReport(QWidget& widget, long long startNs) : StartNs_(startNs) {
+  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs)
+      : StartNs_(startNs), MainNs_(mainNs) {
     widget.installEventFilter(this);
     // A probe that never sees a paint must not hang the script that runs it.
     QTimer::singleShot(20'000, this, [] {
@@ -63,10 +66,13 @@ class FirstPaintReport final : public QObject {
     });
   }
 
+  // Call right before the event loop starts.
+  void EnteringEventLoop() { LoopNs_ = MonotonicNs(); }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && !Seen_) {
-      Seen_ = true;
+    if (event->type() == QEvent::Paint && PaintNs_ == 0) {
+      PaintNs_ = MonotonicNs();
       QTimer::singleShot(0, this, [this] { Report(); });
     }
     return QObject::eventFilter(watched, event);
@@ -74,16 +80,22 @@ class FirstPaintReport final : public QObject {
 
  private:
   void Report() const {
-    const double ms = static_cast<double>(MonotonicNs() - StartNs_) / 1e6;
+    const double ms = Since(MonotonicNs());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld\n", ms, usage.ru_maxrss, PeakOfImageKb());
+    std::printf(
+        "first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f\n", ms,
+        usage.ru_maxrss, PeakOfImageKb(), Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
     std::fflush(stdout);
     QCoreApplication::exit(0);
   }
 
+  double Since(long long ns) const { return static_cast<double>(ns - StartNs_) / 1e6; }
+
   long long StartNs_;
-  bool Seen_ = false;
+  long long MainNs_;
+  long long LoopNs_ = 0;
+  long long PaintNs_ = 0;
 };
 
 }  // namespace velmora::probe
