@@ -121,6 +121,31 @@ function timeCommand(reps, inputPath, cwd, command, args) {
   return { medianMs: median(times), bestMs: Math.min(...times), runs: reps };
 }
 
+// The probes' lines ("first_paint_ms N maxrss_kb N ..."): the median of each figure and of each
+// phase of the start-up, the phases taken run by run.
+function startupFigures(file) {
+  const runs = fs
+    .readFileSync(file, 'utf8')
+    .trim()
+    .split('\n')
+    .map((line) => {
+      const words = line.trim().split(/\s+/);
+      const run = {};
+      for (let i = 0; i + 1 < words.length; i += 2) run[words[i]] = Number(words[i + 1]);
+      return run;
+    });
+  const of = (f) => median(runs.map(f));
+  return {
+    firstPaintMs: of((r) => r.first_paint_ms),
+    maxrssKb: of((r) => r.maxrss_kb),
+    hwmKb: of((r) => r.hwm_kb),
+    mainMs: of((r) => r.main_ms),
+    setupMs: of((r) => r.loop_ms - r.main_ms),
+    showMs: of((r) => r.paint_event_ms - r.loop_ms),
+    paintMs: of((r) => r.first_paint_ms - r.paint_event_ms),
+  };
+}
+
 // --- The table ---------------------------------------------------------------------------------
 
 // The Google Benchmark JSON of one run: the best of the repetitions of each benchmark (each
@@ -302,6 +327,15 @@ function report(dir) {
       fmt(startup.empty.firstPaintMs) + ' (empty Qt window)',
       fmt(t) + 'x',
     ]);
+    const phases = [
+      ['  exec to main (loading the libraries)', 'mainMs'],
+      ['  main to the event loop (application, window, configuration)', 'setupMs'],
+      ['  event loop to the paint event (showing, mapping)', 'showMs'],
+      ['  the first paint event and its flush', 'paintMs'],
+    ];
+    for (const [what, key] of phases) {
+      rows.push([what + ', ms', fmt(startup.velmora[key]), fmt(startup.empty[key]), fmt(startup.velmora[key] / startup.empty[key]) + 'x']);
+    }
     rows.push([
       '  peak memory ru_maxrss, MiB',
       fmt(startup.velmora.maxrssKb / 1024),
@@ -356,11 +390,14 @@ switch (command) {
     console.log(JSON.stringify(timeCommand(Number(reps), input, cwd, cmd, rest)));
     break;
   }
+  case 'startup':
+    console.log(JSON.stringify({ runs: Number(args[0]), velmora: startupFigures(args[1]), empty: startupFigures(args[2]) }));
+    break;
   case 'report':
     report(args[0]);
     break;
   default:
     console.error('usage: node compare.js naming REPS | fingering CFG REPS | chord-lines CFG |');
-    console.error('       time-command REPS INPUT CWD COMMAND ARGS... | report DIR');
+    console.error('       time-command REPS INPUT CWD COMMAND ARGS... | startup RUNS VELMORA EMPTY | report DIR');
     process.exit(2);
 }
