@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "ShippedCases.h"
 #include "globals/Globals.h"
-#include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
 
 namespace velmora {
@@ -22,21 +22,13 @@ struct ChordCase {
 
 // Every chord type of the shipped configuration on every root in every shipped tuning.
 std::vector<ChordCase> ShippedChords(std::string& error) {
-  const ConfigResult config = ReadConfig(VELMORA_SOURCE_DIR "/resources/chords.cfg");
-  if (!config.Ok()) {
-    error = "resources/chords.cfg: " + *config.Message;
-    return {};
-  }
-  const ConfigTables& tables = config.Tables;
+  const ConfigTables* tables = bench::ShippedTables(error);
+  if (tables == nullptr) return {};
   std::vector<ChordCase> cases;
-  for (int t = 1; t <= tables.TuningCount; ++t) {
-    std::array<int, 7> tuning{};
-    for (int s = 1; s <= StringCount; ++s) tuning[s] = tables.Tunings[t].Values[7 - s];
-    for (int c = 1; c <= tables.ChordCount; ++c) {
+  for (int t = 1; t <= tables->TuningCount; ++t) {
+    for (int c = 1; c <= tables->ChordCount; ++c) {
       for (int root = 1; root <= 12; ++root) {
-        ChordCase one{{}, root, tuning};
-        for (int k = 1; k <= 6; ++k) one.Notes.Add(IntervalNote(tables.Chords[c].Values[k], root));
-        cases.push_back(one);
+        cases.push_back({bench::ChordOf(*tables, c, root), root, bench::TuningOf(*tables, t)});
       }
     }
   }
@@ -47,10 +39,6 @@ void Load(Globals& g, const ChordCase& c) {
   g.ChordNotes = c.Notes;
   g.RootNote = c.Root;
   g.Tuning = c.Tuning;
-}
-
-double Micros(std::chrono::steady_clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
 }
 
 // Arg: the filter off (0) or on (1). The time is the mean of one first search; the counters
@@ -80,7 +68,7 @@ void BM_FirstSearchOfShippedChords(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
       const auto start = std::chrono::steady_clock::now();
       finder.Search(1, g);
-      best = std::min(best, Micros(std::chrono::steady_clock::now() - start));
+      best = std::min(best, bench::Micros(std::chrono::steady_clock::now() - start));
     }
     times.push_back(best);
   }

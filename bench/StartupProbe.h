@@ -1,0 +1,101 @@
+// What both start-up probes share: the clock from the program's start, and the report once the
+// watched widget's first paint has been processed. The probes are measuring tools, not tests.
+#pragma once
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QTimer>
+#include <QWidget>
+
+namespace velmora::probe {
+
+inline constexpr const char* StartVariable = "VELMORA_PROBE_START_NS";
+
+inline long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The program's start: on the first run the clock is read and the probe starts itself again with
+// the reading in its environment, so the time measured covers the exec, the loading and linking
+// of the libraries and the static constructors too, all of which happen before main. Call first
+// thing in main; it returns only in the started-again process.
+inline long long StartClock(char** argv) {
+  if (const char* start = std::getenv(StartVariable)) return std::atoll(start);
+  const std::string reading = std::to_string(MonotonicNs());
+  setenv(StartVariable, reading.c_str(), 1);
+  execv("/proc/self/exe", argv);
+  std::perror("exec /proc/self/exe");
+  std::exit(2);
+}
+
+// Kilobytes of the peak resident set of this process image (VmHWM), -1 when unknown.
+inline long PeakOfImageKb() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+  }
+  return -1;
+}
+
+// Waits for the widget's first paint event; once the event loop is back from it (the paint done
+// and flushed), prints the time since the start and the peak memory, and ends the event loop.
+// The times of main's entry, of the event loop's start and of the paint event's arrival go with
+// it, so the start-up can be told apart: loading, building the window, showing it, painting.
+class FirstPaintReport final : public QObject {
+ public:
+  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs)
+      : StartNs_(startNs), MainNs_(mainNs) {
+    widget.installEventFilter(this);
+    // A probe that never sees a paint must not hang the script that runs it.
+    QTimer::singleShot(20'000, this, [] {
+      std::fprintf(stderr, "no paint within 20 s\n");
+      QCoreApplication::exit(3);
+    });
+  }
+
+  // Call right before the event loop starts.
+  void EnteringEventLoop() { LoopNs_ = MonotonicNs(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && PaintNs_ == 0) {
+      PaintNs_ = MonotonicNs();
+      QTimer::singleShot(0, this, [this] { Report(); });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void Report() const {
+    const double ms = Since(MonotonicNs());
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf(
+        "first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f\n", ms,
+        usage.ru_maxrss, PeakOfImageKb(), Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+    std::fflush(stdout);
+    QCoreApplication::exit(0);
+  }
+
+  double Since(long long ns) const { return static_cast<double>(ns - StartNs_) / 1e6; }
+
+  long long StartNs_;
+  long long MainNs_;
+  long long LoopNs_ = 0;
+  long long PaintNs_ = 0;
+};
+
+}  // namespace velmora::probe
