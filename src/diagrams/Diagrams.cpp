@@ -5,6 +5,7 @@
 
 #include "analysis/NoteSources.h"
 #include "positions/Browsing.h"
+#include "screen/Marks.h"
 
 namespace velmora {
 
@@ -29,6 +30,36 @@ void StartNewBlock(DiagramContext& c) {
   c.G.DiagramLine += 8;
   c.Text.AddLine("");
   c.Text.AddLine("");
+}
+
+// Holds the drawing for as long as it lives.
+class HeldDrawing {
+ public:
+  explicit HeldDrawing(Gfx& gfx) : Gfx_(gfx), Was_(gfx.Held()) { Gfx_.Hold(true); }
+  ~HeldDrawing() { Gfx_.Hold(Was_); }
+  HeldDrawing(const HeldDrawing&) = delete;
+  HeldDrawing& operator=(const HeldDrawing&) = delete;
+
+ private:
+  Gfx& Gfx_;
+  bool Was_;
+};
+
+// What A does, position after position, window after window from the first.
+void VisitAllPositions(DiagramContext& c) {
+  NotesFromFrets(c.G, c.Drawing);
+  c.G.ChordReady = 1;
+  FindPositions(c.G, c.Finder, c.Drawing, 1);
+  const int startFret = c.Finder.WindowFret, startString = c.Finder.RootString;
+  for (int search = 0; search < MaxWindowSearches; ++search) {
+    const int n = c.Finder.PositionCount;
+    for (int i = 0; i < n; ++i) {
+      AddChordDiagram(c);
+      ShowNextPosition(c.G, c.Finder, c.Drawing);
+    }
+    FindPositions(c.G, c.Finder, c.Drawing, 2);
+    if (c.Finder.WindowFret == startFret && c.Finder.RootString == startString) break;
+  }
 }
 
 }  // namespace
@@ -125,20 +156,22 @@ void AddChordDiagram(DiagramContext& c) {
 }
 
 void AddAllDiagrams(DiagramContext& c) {
-  NotesFromFrets(c.G, c.Drawing);
-  c.G.ChordReady = 1;
-  FindPositions(c.G, c.Finder, c.Drawing, 1);
-  const int startFret = c.Finder.WindowFret, startString = c.Finder.RootString;
-  for (int search = 0; search < MaxWindowSearches; ++search) {
-    const int n = c.Finder.PositionCount;
-    for (int i = 0; i < n; ++i) {
-      AddChordDiagram(c);
-      ShowNextPosition(c.G, c.Finder, c.Drawing);
-    }
-    FindPositions(c.G, c.Finder, c.Drawing, 2);
-    if (c.Finder.WindowFret == startFret && c.Finder.RootString == startString) break;
+  // Every position passes over the fretboard and the two boxes on the way; only the end is ever
+  // seen. Each mark and box is drawn whole, so drawing the end state once gives the same picture.
+  const std::array<int, 7> shown = c.G.Frets;
+  {
+    const HeldDrawing held(c.Drawing);
+    VisitAllPositions(c);
   }
+  for (int s = 1; s <= StringCount; ++s) {
+    if (shown[s] == c.G.Frets[s]) continue;
+    TakeOffStringMark(c.Drawing, s, shown[s]);
+    ShowStringMark(c.Drawing, s, c.G.Frets[s], c.G.Tuning[s]);
+  }
+  c.Drawing.ShowChordBox(c.Drawing.ChordBoxText());
+  c.Drawing.ShowInversionBox(c.Drawing.InversionBoxText());
 }
+
 
 void AddScaleChart(DiagramContext& c) {
   ShowDiagramWindow(c);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "raster/FixedFont.h"
 
@@ -80,12 +81,19 @@ void Canvas::Rectangle(int l, int t, int r, int b) {
   if (t > b) std::swap(t, b);
   const int x0 = std::max(l, 0), x1 = std::min(r, CanvasWidth);
   const int y0 = std::max(t, 0), y1 = std::min(b, CanvasHeight);
+  if (x0 >= x1) return;
+  const std::uint32_t pen = Pen_.Argb(), brush = Brush_.Argb();
+  // Row by row: the top and bottom rows in the pen, the others in the brush between two pen
+  // pixels (where those lie on the canvas).
   for (int y = y0; y < y1; ++y) {
-    const bool edgeRow = y == t || y == b - 1;
-    for (int x = x0; x < x1; ++x) {
-      const bool edge = edgeRow || x == l || x == r - 1;
-      Pixels_[Index(x, y)] = (edge ? Pen_ : Brush_).Argb();
+    std::uint32_t* row = Pixels_.data() + Index(0, y);
+    if (y == t || y == b - 1) {
+      std::fill(row + x0, row + x1, pen);
+      continue;
     }
+    std::fill(row + x0, row + x1, brush);
+    if (l >= x0 && l < x1) row[l] = pen;
+    if (r - 1 >= x0 && r - 1 < x1) row[r - 1] = pen;
   }
 }
 
@@ -96,19 +104,26 @@ void Canvas::Ellipse(int l, int t, int r, int b) {
   if (w <= 0 || h <= 0) return;
   const EllipseShape shape(w, h);
   const int y0 = std::max(t, 0), y1 = std::min(b, CanvasHeight);
+  if (y0 >= y1) return;
+  // The first column of each row the loop needs, with the rows just above and below.
+  std::vector<long long> firsts(static_cast<std::size_t>(y1 - y0) + 2);
+  for (int y = y0 - 1; y <= y1; ++y) {
+    firsts[static_cast<std::size_t>(y - y0 + 1)] = shape.FirstColumn(static_cast<long long>(y) - t);
+  }
+  const std::uint32_t pen = Pen_.Argb(), brush = Brush_.Argb();
   for (int y = y0; y < y1; ++y) {
-    const long long j = static_cast<long long>(y) - t;
-    const long long first = shape.FirstColumn(j);
-    const long long above = shape.FirstColumn(j - 1), below = shape.FirstColumn(j + 1);
+    const std::size_t at = static_cast<std::size_t>(y - y0 + 1);
+    const long long first = firsts[at];
+    const long long above = firsts[at - 1], below = firsts[at + 1];
     // A pixel is outline when one of its four neighbours is outside the shape: the ends of
     // its row, or where the row above or below is shorter. That keeps the outline closed.
     const long long innerFirst = std::max({first + 1, above < 0 ? w : above, below < 0 ? w : below});
     const long long x0 = std::max<long long>(l + first, 0);
     const long long x1 = std::min<long long>(l + (w - 1 - first), CanvasWidth - 1);
+    std::uint32_t* row = Pixels_.data() + Index(0, y);
     for (long long x = x0; x <= x1; ++x) {
       const long long i = x - l;
-      const bool inner = i >= innerFirst && i <= w - 1 - innerFirst;
-      Pixels_[Index(static_cast<int>(x), y)] = (inner ? Brush_ : Pen_).Argb();
+      row[x] = i >= innerFirst && i <= w - 1 - innerFirst ? brush : pen;
     }
   }
 }
@@ -144,15 +159,19 @@ void Canvas::LineTo(int x, int y) {
 }
 
 void Canvas::TextOut(int x, int y, std::string_view text) {
+  const std::uint32_t ink = FontColour_.Argb(), paper = Brush_.Argb();
   if (Face_ == FontFace::Fixed) {
     const FixedFont& font = FixedFont::Shipped();
-    for (std::size_t k = 0; k < text.size(); ++k) {
-      const auto c = static_cast<unsigned char>(text[k]);
-      const int cellX = x + static_cast<int>(k) * FixedCellWidth;
-      for (int r = 0; r < FixedCellHeight; ++r) {
-        const std::uint8_t bits = font.Row(c, r);
+    for (int r = 0; r < FixedCellHeight; ++r) {
+      const int py = y + r;
+      if (py < 0 || py >= CanvasHeight) continue;
+      std::uint32_t* row = Pixels_.data() + Index(0, py);
+      for (std::size_t k = 0; k < text.size(); ++k) {
+        const std::uint8_t bits = font.Row(static_cast<unsigned char>(text[k]), r);
+        const int cellX = x + static_cast<int>(k) * FixedCellWidth;
         for (int col = 0; col < FixedCellWidth; ++col) {
-          SetPixel(cellX + col, y + r, (bits & (0x80 >> col)) ? FontColour_ : Brush_);
+          const int px = cellX + col;
+          if (px >= 0 && px < CanvasWidth) row[px] = (bits & (0x80 >> col)) ? ink : paper;
         }
       }
     }
@@ -160,13 +179,21 @@ void Canvas::TextOut(int x, int y, std::string_view text) {
   }
   const TextMask mask = Sans_.Render(text, FontHeight_);
   for (int r = 0; r < mask.Height; ++r) {
+    const int py = y + r;
+    if (py < 0 || py >= CanvasHeight) continue;
+    std::uint32_t* row = Pixels_.data() + Index(0, py);
     for (int col = 0; col < mask.Width; ++col) {
+      const int px = x + col;
+      if (px < 0 || px >= CanvasWidth) continue;
       const std::size_t at =
           static_cast<std::size_t>(r) * static_cast<std::size_t>(mask.Width) + static_cast<std::size_t>(col);
       const int a = at < mask.Coverage.size() ? mask.Coverage[at] : 0;
-      SetPixel(x + col, y + r,
-               {Blend(Brush_.R, FontColour_.R, a), Blend(Brush_.G, FontColour_.G, a),
-                Blend(Brush_.B, FontColour_.B, a)});
+      // Most of a mask is empty or full ink; only the glyphs' edges need blending.
+      row[px] = a == 0     ? paper
+                : a == 255 ? ink
+                           : Rgb{Blend(Brush_.R, FontColour_.R, a), Blend(Brush_.G, FontColour_.G, a),
+                                 Blend(Brush_.B, FontColour_.B, a)}
+                                 .Argb();
     }
   }
 }

@@ -70,6 +70,7 @@ void ShowTextBox(Canvas& canvas, const Box& box, std::string_view text) {
 }  // namespace
 
 void Gfx::DrawFretboard() {
+  if (Held_) return;
   Canvas_.SetPen(FrameColour);
   Canvas_.SetBrush(BoardColour);
   Canvas_.Rectangle(BoardLeft, BoardTop, BoardRight, BoardBottom);
@@ -83,6 +84,7 @@ void Gfx::DrawFretboard() {
 }
 
 void Gfx::DrawKeyboard() {
+  if (Held_) return;
   Canvas_.SetPen(FrameColour);
   Canvas_.SetBrush(BlackColour);
   Canvas_.Rectangle(KeyboardLeft, KeyboardTop, KeyboardRight, KeyboardBottom);
@@ -96,11 +98,16 @@ void Gfx::DrawKeyboard() {
   for (int key = 1; key <= KeyCount; ++key) UnlightKey(key);
 }
 
-void Gfx::LightKey(int key) { DrawKey(*this, key, true); }
+void Gfx::LightKey(int key) {
+  if (!Held_) DrawKey(*this, key, true);
+}
 
-void Gfx::UnlightKey(int key) { DrawKey(*this, key, false); }
+void Gfx::UnlightKey(int key) {
+  if (!Held_) DrawKey(*this, key, false);
+}
 
 void Gfx::ShowFretNote(int fret, int string) {
+  if (Held_) return;
   const int n = StringNote(Tuning_[static_cast<std::size_t>(string)], fret);
   Canvas_.SetPen(WindowColour);
   Canvas_.SetBrush(WindowColour);
@@ -110,6 +117,7 @@ void Gfx::ShowFretNote(int fret, int string) {
 }
 
 void Gfx::ClearFretNote(int fret, int string) {
+  if (Held_) return;
   Canvas_.SetPen(BoardColour);
   Canvas_.SetBrush(BoardColour);
   DotEllipse(Canvas_, fret, string);
@@ -120,21 +128,22 @@ void Gfx::ClearFretNote(int fret, int string) {
 }
 
 void Gfx::ShowChordBox(std::string_view text) {
-  ShowTextBox(Canvas_, ChordBox, text);
+  if (!Held_) ShowTextBox(Canvas_, ChordBox, text);
   ChordBoxText_ = text;
 }
 
 void Gfx::ShowInversionBox(std::string_view text) {
-  ShowTextBox(Canvas_, InversionBox, text);
+  if (!Held_) ShowTextBox(Canvas_, InversionBox, text);
   InversionBoxText_ = text;
 }
 
 void Gfx::ShowScaleBox(std::string_view text) {
-  ShowTextBox(Canvas_, ScaleBox, text);
+  if (!Held_) ShowTextBox(Canvas_, ScaleBox, text);
   ScaleBoxText_ = text;
 }
 
 void Gfx::WriteNote(int x, int y, std::string_view text) {
+  if (Held_) return;
   Canvas_.SetBrush(WindowColour);
   Canvas_.SetFontColour(WhiteColour);
   Canvas_.SetFont(FontFace::Fixed, RestingFontHeight);
@@ -142,6 +151,7 @@ void Gfx::WriteNote(int x, int y, std::string_view text) {
 }
 
 void Gfx::WriteLabel(int x, int y, std::string_view text) {
+  if (Held_) return;
   Canvas_.SetBrush(WindowColour);
   Canvas_.SetFontColour(FrameColour);
   Canvas_.SetFont(FontFace::Sans, CaptionFontHeight);

@@ -28,6 +28,11 @@ class Gfx {
 
   Canvas& Surface() { return Canvas_; }
 
+  // While held, the operations draw nothing, though the box texts are still kept: a command
+  // that passes through many pictures nobody sees draws its end state once instead.
+  void Hold(bool held) { Held_ = held; }
+  bool Held() const { return Held_; }
+
   // The text each box shows now: the picture keeps no text, and a headless run reports it.
   const std::string& ChordBoxText() const { return ChordBoxText_; }
   const std::string& InversionBoxText() const { return InversionBoxText_; }
@@ -39,6 +44,7 @@ class Gfx {
   std::string ChordBoxText_;
   std::string InversionBoxText_;
   std::string ScaleBoxText_;
+  bool Held_ = false;
 };
 
 }  // namespace velmora

@@ -13,8 +13,7 @@ void WriteTuningNote(Gfx& gfx, int s, std::string_view text) {
   gfx.WriteNote(geometry::TuningNoteColumn, geometry::StringTextRow(s), text);
 }
 
-void TakeOffStringMark(const Globals& g, Gfx& gfx, int s) {
-  const int fret = g.Frets[s];
+void TakeOffStringMark(Gfx& gfx, int s, int fret) {
   if (fret >= 1 && fret <= FretCount) {
     gfx.ClearFretNote(fret, s);
   } else if (fret == 0) {
@@ -22,12 +21,11 @@ void TakeOffStringMark(const Globals& g, Gfx& gfx, int s) {
   }
 }
 
-void ShowStringMark(const Globals& g, Gfx& gfx, int s) {
-  const int fret = g.Frets[s];
+void ShowStringMark(Gfx& gfx, int s, int fret, int tuning) {
   if (fret >= 1 && fret <= FretCount) {
     gfx.ShowFretNote(fret, s);
   } else if (fret == 0) {
-    WriteOpenNote(gfx, s, NoteNames[g.Tuning[s]]);
+    WriteOpenNote(gfx, s, NoteNames[tuning]);
   }
 }
 

@@ -14,11 +14,14 @@ namespace velmora {
 void WriteOpenNote(Gfx& gfx, int s, std::string_view text);
 void WriteTuningNote(Gfx& gfx, int s, std::string_view text);
 
-// Takes the mark of string s off the fretboard: its dot, or its open-string name. A muted
-// string has none. Frets is not changed.
-void TakeOffStringMark(const Globals& g, Gfx& gfx, int s);
-// Draws the mark of string s as Frets and Tuning say: its dot, or its open-string name.
-void ShowStringMark(const Globals& g, Gfx& gfx, int s);
+// Takes the mark of string s at `fret` off the fretboard: its dot, or its open-string name. A
+// muted string has none.
+void TakeOffStringMark(Gfx& gfx, int s, int fret);
+// Draws the mark of string s at `fret` under its tuning: its dot, or its open-string name.
+void ShowStringMark(Gfx& gfx, int s, int fret, int tuning);
+// The same for the fret Frets holds now (Frets is not changed).
+inline void TakeOffStringMark(const Globals& g, Gfx& gfx, int s) { TakeOffStringMark(gfx, s, g.Frets[s]); }
+inline void ShowStringMark(const Globals& g, Gfx& gfx, int s) { ShowStringMark(gfx, s, g.Frets[s], g.Tuning[s]); }
 
 // Unlights every lit key and clears KeyLit.
 void UnlightAllKeys(Globals& g, Gfx& gfx);

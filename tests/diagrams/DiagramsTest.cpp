@@ -326,6 +326,57 @@ TEST_F(DiagramsTest, AllDiagramsOfCMajorAreTheListedPositionsAndEndOnTheFirst) {
   EXPECT_EQ(shell.DiagramLines, Text());
 }
 
+TEST_F(DiagramsTest, AllDiagramsLeavesThePictureOfWalkingEveryWindowWithDUpAndRight) {
+  // A draws only its end state; a user who walks every window with D, Up and Right sees each
+  // step drawn. Both must end on the same picture, state and text, also when the board and the
+  // boxes showed something else before.
+  testing::FakeShell otherShell;
+  Logic other(otherShell, sans);
+  ASSERT_TRUE(other.FormShow(testing::ShippedConfig));
+  other.FormPaint();
+  Start();
+  for (Logic* window : {&logic, &other}) {
+    window->ListBoxClick(ListId::ListBox4, Row(ListId::ListBox4, "Drop D"));
+    window->ListBoxClick(ListId::ListBox2, Row(ListId::ListBox2, "m7"));
+    window->FormKeyDown(vk::KeyC);
+    window->FormKeyDown(vk::Right);  // another window's second position on the board
+    window->FormKeyDown(vk::Up);
+    for (int k = 1; k <= KeyCount; ++k) {  // only D F# A lit, and named in the boxes
+      const bool lit = k == 15 || k == 19 || k == 22;
+      if (lit) window->Drawing().LightKey(k);
+      if (!lit && window->State().KeyLit[k] != 0) window->Drawing().UnlightKey(k);
+      window->State().KeyLit[k] = lit ? 1 : 0;
+    }
+    window->NotesFromKeys();
+  }
+  const auto before = g().Frets;
+  ASSERT_EQ(g().ChordName, "D");
+  Press(vk::KeyA);
+  ASSERT_NE(g().Frets, before) << "A should end on another position than the one shown before";
+  ASSERT_NE(g().ChordName, "D");
+
+  // The walk: the chord of the board, its first window, then every window in turn.
+  other.NotesFromFrets();
+  other.ChordToFretboard();
+  const PositionFinder& walker = other.Finder();
+  const int startFret = walker.WindowFret, startString = walker.RootString;
+  int windows = 0;
+  do {
+    for (int i = 0; i < walker.PositionCount; ++i) {
+      other.FormKeyDown(vk::KeyD);
+      other.FormKeyDown(vk::Up);
+    }
+    other.FormKeyDown(vk::Right);
+    ++windows;
+  } while ((walker.WindowFret != startFret || walker.RootString != startString) && windows < 200);
+  ASSERT_GT(windows, 1) << "the chord should have positions in several windows";
+
+  EXPECT_EQ(logic.Diagrams().Lines(), other.Diagrams().Lines());
+  EXPECT_EQ(g().Frets, other.State().Frets);
+  EXPECT_EQ(g().ChordName, other.State().ChordName);
+  EXPECT_TRUE(test::RegionEquals(picture(), test::WholeCanvas, test::Snapshot(other.Picture())));
+}
+
 // --- Saving ------------------------------------------------------------------------------------
 
 class SaveTest : public DiagramsTest {
