@@ -1,7 +1,9 @@
 // The subcommands of velmora-cli; each returns the exit status (0 ok, 1 rejected, 2 usage).
 #pragma once
 
+#include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +20,12 @@ struct Io {
 int CheckConfigCommand(const std::vector<std::string>& args, Io io);
 int NameCommand(const std::vector<std::string>& args, Io io);
 int PositionsCommand(const std::vector<std::string>& args, Io io);
-int DiagramsCommand(const std::vector<std::string>& args, Io io);
+// Draws SVG pictures as PNG files of width x height pixels on white, or gives nothing when one
+// cannot be drawn. Empty in a build without Qt.
+using PngRenderer = std::function<std::optional<std::vector<std::string>>(
+    const std::vector<std::string>& svgs, int width, int height)>;
+
+int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRenderer& png = {});
 int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
 

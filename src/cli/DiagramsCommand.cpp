@@ -1,4 +1,6 @@
-// velmora-cli diagrams: the diagram text the A key writes for a chord, or for one chord a line.
+// velmora-cli diagrams: the diagram text the A key writes for a chord, or for one chord a line;
+// or a chord box picture of each of its diagrams.
+#include <exception>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -6,8 +8,10 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "cli/DiagramFiles.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
+#include "diagrams/ChordBoxSvg.h"
 
 namespace velmora::cli {
 
@@ -29,8 +33,22 @@ constexpr const char* Usage =
     "  --filter        leave out the positions a hand cannot hold\n"
     "  --output FILE   write the text to FILE as Save does (Windows-1252, CR LF after every\n"
     "                  line) instead of printing it\n"
-    "Exit 0 done, 1 configuration missing or rejected, 2 wrong usage or an output file that\n"
-    "cannot be written.\n";
+    "  --svg DIR       instead of the text, a chord box picture of every diagram into the\n"
+    "                  existing folder DIR, one SVG file each; prints the paths, one a line\n"
+    "  --png DIR       the same pictures as PNG files, drawn on white\n"
+    "  --size N        the width of a PNG in pixels (16 to 4096, default 280); the height\n"
+    "                  keeps the SVG's proportion, 8 to 7\n"
+    "Pictures are named NNN-NAME.svg or .png: NNN counts from 001 in the text's order (more\n"
+    "digits when there are more than 999); in NAME letters, digits, '#', '+' and '-' stay, the\n"
+    "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
+    "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
+    "are removed again.\n"
+    "Exit 0 done, 1 configuration missing or rejected or a picture that cannot be drawn, 2 wrong\n"
+    "usage or a file or folder that cannot be written.\n";
+
+constexpr int DefaultPngWidth = 280;
+constexpr int MinPngWidth = 16;
+constexpr int MaxPngWidth = 4096;
 
 // The chord on an empty fretboard as the Shift key puts it (its first position shown), then A.
 void AddAllDiagramsOf(Logic& window, const ChordArgs& chord) {
@@ -42,19 +60,88 @@ void AddAllDiagramsOf(Logic& window, const ChordArgs& chord) {
   window.AddAllDiagrams();
 }
 
+// Where the pictures go and how they are drawn.
+struct PictureOptions {
+  std::optional<std::string> SvgFolder, PngFolder;
+  std::optional<int> Width;
+
+  // Takes args[i] when it is --svg, --png or --size, stepping i over the value; returns whether
+  // it did. error is set for a missing or bad value.
+  bool Take(const std::vector<std::string>& args, std::size_t& i, std::optional<std::string>& error) {
+    const std::string& arg = args[i];
+    if (IsOption(arg, "--svg")) {
+      SvgFolder = OptionValue(args, i, "--svg");
+      if (!SvgFolder) error = "--svg needs a folder";
+    } else if (IsOption(arg, "--png")) {
+      PngFolder = OptionValue(args, i, "--png");
+      if (!PngFolder) error = "--png needs a folder";
+    } else if (IsOption(arg, "--size")) {
+      const auto value = OptionValue(args, i, "--size");
+      int n = 0;
+      std::size_t used = 0;
+      try {
+        if (value) n = std::stoi(*value, &used);
+      } catch (const std::exception&) {
+        used = 0;
+      }
+      if (!value || used == 0 || used != value->size() || n < MinPngWidth || n > MaxPngWidth) {
+        error = "--size needs a width in pixels from " + std::to_string(MinPngWidth) + " to " +
+                std::to_string(MaxPngWidth);
+      }
+      Width = n;
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  const std::optional<std::string>& Folder() const { return SvgFolder ? SvgFolder : PngFolder; }
+};
+
+// The picture of every chord diagram of the text into the folder, all or none, and their paths
+// on the output. Returns the exit status.
+int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
+  const auto& diagrams = text.ChordDiagrams();
+  std::vector<PictureFile> files;
+  const int count = static_cast<int>(diagrams.size());
+  for (int n = 0; n < count; ++n) {
+    const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
+    const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
+    files.push_back({PathIn(*pictures.Folder(), name), ChordBoxSvg(d.Name, d.Frets)});
+  }
+  if (pictures.PngFolder && !files.empty()) {
+    std::vector<std::string> svgs;
+    for (const PictureFile& file : files) svgs.push_back(file.Bytes);
+    const int width = pictures.Width.value_or(DefaultPngWidth);
+    // Rounded to the nearest pixel, so the picture is not stretched.
+    const int height = (width * ChordBoxHeight + ChordBoxWidth / 2) / ChordBoxWidth;
+    const auto pngs = png(svgs, width, height);
+    if (!pngs || pngs->size() != files.size()) {
+      io.Err << Report.Prefix << "cannot draw the PNG pictures\n";
+      return 1;
+    }
+    for (std::size_t i = 0; i < files.size(); ++i) files[i].Bytes = (*pngs)[i];
+  }
+  if (const auto error = WriteAllOrNone(files)) return Report.Fail(io, *error);
+  for (const PictureFile& file : files) io.Out << file.Path << '\n';
+  return Report.FinishOutput(io);
+}
+
 }  // namespace
 
-int DiagramsCommand(const std::vector<std::string>& args, Io io) {
+int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRenderer& png) {
   WindowOptions options;
+  PictureOptions pictures;
   ChordArguments chord;
   bool filter = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::optional<std::string> error;
     if (args[i] == "--filter") {
       filter = true;
-    } else if (!options.Take(args, i, error)) {
-      error =
-          chord.Take(args, i, "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, or -)");
+    } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
+      error = chord.Take(args, i,
+                         "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, --svg DIR, "
+                         "--png DIR, --size N, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
@@ -63,12 +150,24 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io) {
     }
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
+  if ((options.Output ? 1 : 0) + (pictures.SvgFolder ? 1 : 0) + (pictures.PngFolder ? 1 : 0) > 1) {
+    return Report.Fail(io, "give only one of --output, --svg and --png");
+  }
+  if (pictures.Width && !pictures.PngFolder) return Report.Fail(io, "--size is the width of --png pictures");
+  if (pictures.PngFolder && !png) {
+    return Report.Fail(io, "--png needs Qt's SVG renderer, and this velmora-cli was built without Qt");
+  }
   // A single chord is read before the configuration, so a typing mistake is named first.
   std::optional<ChordArgs> single;
   if (!chord.Batch) {
     const ChordParse parse = ParseStringChord(chord.Notes, chord.Root);
     if (!parse.Chord) return Report.Fail(io, parse.Error);
     single = parse.Chord;
+  }
+  if (const auto& folder = pictures.Folder()) {
+    if (const auto problem = FolderProblem(*folder)) {
+      return Report.Fail(io, "cannot write into '" + *folder + "': " + *problem);
+    }
   }
 
   HeadlessWindow headless;
@@ -87,6 +186,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io) {
     });
     if (status != 0) return status;
   }
+  if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);
 }
 

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#ifdef VELMORA_PNG
+#include "cli/png/SvgToPng.h"
+#endif
 
 namespace {
 
@@ -27,6 +30,8 @@ constexpr const char* Usage =
     "                        the diagram text the A key writes for the chord into a freshly\n"
     "                        cleared diagram window: the tuning, two empty lines, a diagram of\n"
     "                        every position. 'diagrams -' puts one chord a line into one window.\n"
+    "                        --svg DIR or --png DIR [--size N] write a chord box picture of\n"
+    "                        every diagram into DIR instead and print the file names.\n"
     "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
     "                        the scale chart the D key writes in scale mode, for a scale of the\n"
     "                        configuration or a user scale of the given notes.\n"
@@ -76,7 +81,11 @@ int main(int argc, char** argv) {
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
+#ifdef VELMORA_PNG
+  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::cli::SvgToPng);
+#else
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
+#endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
   std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;

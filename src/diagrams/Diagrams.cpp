@@ -73,6 +73,18 @@ std::string DiagramHeader(const std::array<int, 7>& tuning) {
   return header;
 }
 
+int DiagramStartFret(const std::array<int, 7>& frets) {
+  int start = FretCount;
+  bool open = false, aboveFour = false;
+  for (int s = 1; s <= StringCount; ++s) {
+    const int f = frets[static_cast<std::size_t>(s)];
+    if (f >= 1) start = std::min(start, f);
+    open = open || f == 0;
+    aboveFour = aboveFour || f > 4;
+  }
+  return !aboveFour && open ? 1 : start;
+}
+
 std::array<std::string, 6> ChordDiagramRows(const std::string& chordName, const std::array<int, 7>& frets) {
   std::array<std::string, 6> rows;
   // Longer names start further left, so the name stays centred over the strings.
@@ -86,15 +98,7 @@ std::array<std::string, 6> ChordDiagramRows(const std::string& chordName, const 
   for (int s = StringCount; s >= 1; --s) rows[1] += frets[static_cast<std::size_t>(s)] == -1 ? 'x' : ' ';
   rows[1] += tail;
 
-  int start = FretCount;
-  bool open = false, aboveFour = false;
-  for (int s = 1; s <= StringCount; ++s) {
-    const int f = frets[static_cast<std::size_t>(s)];
-    if (f >= 1) start = std::min(start, f);
-    open = open || f == 0;
-    aboveFour = aboveFour || f > 4;
-  }
-  if (!aboveFour && open) start = 1;
+  const int start = DiagramStartFret(frets);
   std::string label = "  ";
   if (start > 1) label = start < 10 ? std::to_string(start) + " " : std::to_string(start);
 
@@ -153,6 +157,7 @@ void AddChordDiagram(DiagramContext& c) {
   if (static_cast<int>(c.Text.Line(c.G.DiagramLine).size()) > BlockWidth) StartNewBlock(c);
   const auto rows = ChordDiagramRows(c.G.ChordName, c.G.Frets);
   for (int r = 0; r < 6; ++r) c.Text.AppendToLine(c.G.DiagramLine + r, rows[static_cast<std::size_t>(r)]);
+  c.Text.NoteChordDiagram({c.G.ChordName, c.G.Frets});
 }
 
 void AddAllDiagrams(DiagramContext& c) {

@@ -21,6 +21,10 @@ inline constexpr int BlockWidth = 65;
 // The names of the open strings, string 6 first, separated by ", ".
 std::string DiagramHeader(const std::array<int, 7>& tuning);
 
+// The fret of a diagram's first row: the lowest fretted fret, but 1 when no string is fretted
+// above fret 4 and some string is open, so an open chord keeps its nut.
+int DiagramStartFret(const std::array<int, 7>& frets);
+
 // The six rows of one chord diagram (name, mute row, four fret rows), all of the name row's
 // width (10 or more).
 std::array<std::string, 6> ChordDiagramRows(const std::string& chordName, const std::array<int, 7>& frets);

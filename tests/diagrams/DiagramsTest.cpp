@@ -262,8 +262,10 @@ TEST_F(DiagramsTest, ClearWithTheWindowHiddenClearsWithoutShowingIt) {
   Press(vk::KeyD, 2);
   shell.Hide(WindowId::Diagrams);
   const int shown = shell.ShowRequests[WindowId::Diagrams];
+  ASSERT_EQ(logic.Diagrams().ChordDiagrams().size(), 2u);
   Press(vk::KeyC);
   EXPECT_EQ(Text(), (Lines{StandardHeader, "", ""}));
+  EXPECT_TRUE(logic.Diagrams().ChordDiagrams().empty());
   EXPECT_EQ(shell.DiagramLines, Text());
   EXPECT_EQ(g().DiagramLine, 3);
   EXPECT_FALSE(DiagramWindowShown());
@@ -321,6 +323,9 @@ TEST_F(DiagramsTest, AllDiagramsOfCMajorAreTheListedPositionsAndEndOnTheFirst) {
   ASSERT_GT(listed.size(), 7u) << "more than one block";
   EXPECT_TRUE(DiagramWindowShown());
   EXPECT_EQ(Text(), DiagramsByD(listed));
+  std::vector<ChordDiagram> noted;
+  for (const Frets& frets : listed) noted.push_back({"C", frets});
+  EXPECT_EQ(logic.Diagrams().ChordDiagrams(), noted) << "the pictures follow the text";
   EXPECT_EQ(g().Frets, listed.front());
   EXPECT_EQ(logic.Finder().CurrentPosition, 1);
   EXPECT_EQ(shell.DiagramLines, Text());

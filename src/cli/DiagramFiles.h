@@ -1,0 +1,37 @@
+// The picture files of velmora-cli diagrams --svg and --png: their names, and writing them all or
+// none.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velmora::cli {
+
+// A chord name (Windows-1252) as it may stand in a file name on any system: letters, digits,
+// '#', '+' and '-' stay, the 0xBA sign of the diminished seventh becomes "dim7", and every other
+// byte ('/' of a slash chord, blanks, accents) becomes '_'.
+std::string FileNameSafe(std::string_view chordName);
+
+// The name of picture `number` (from 1) of `count`: the number with leading zeros to three
+// digits, or more when count needs them, so that the names sort in the text's order; then '-',
+// the safe chord name and the extension: "001-Cdim7.svg".
+std::string PictureFileName(int number, int count, std::string_view chordName, std::string_view extension);
+
+// folder/name, with no doubled slash.
+std::string PathIn(const std::string& folder, const std::string& name);
+
+// Why folder cannot take new files (missing, not a folder, not writable), or nothing.
+std::optional<std::string> FolderProblem(const std::string& folder);
+
+struct PictureFile {
+  std::string Path;
+  std::string Bytes;
+};
+
+// Writes every file, each atomically; when one fails, those this call wrote before it are removed
+// again, so a failed run leaves none of its files. Returns the error message, or nothing.
+std::optional<std::string> WriteAllOrNone(const std::vector<PictureFile>& files);
+
+}  // namespace velmora::cli
