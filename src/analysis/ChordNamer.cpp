@@ -33,7 +33,7 @@ class IntervalSet {
     Bits_ = static_cast<std::uint16_t>(Bits_ & ~(1U << v));
     return true;
   }
-  int Count() const { return std::popcount(Bits_); }
+  int Count() const { return BitCount16(static_cast<std::uint16_t>(Bits_)); }
 
  private:
   std::uint16_t Bits_ = 0;

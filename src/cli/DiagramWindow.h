@@ -19,8 +19,8 @@ namespace velmora::cli {
 // The options both commands take.
 struct WindowOptions {
   std::optional<std::string> GivenConfig;  // --config
-  std::string Config;                       // the file read, once Start has chosen it
-  std::optional<std::string> Tuning;  // as typed
+  std::string Config;                      // the file read, once Start has chosen it
+  std::optional<std::string> Tuning;       // as typed
   std::optional<std::string> Output;
 
   // Takes args[i] when it is --config, --tuning or --output, stepping i over the value; returns

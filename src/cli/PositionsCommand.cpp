@@ -7,11 +7,11 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "cli/ConfigLocation.h"
 #include "cli/NoteParsing.h"
 #include "cli/TuningParsing.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
-#include "cli/ConfigLocation.h"
 #include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "cli/CommandSupport.h"
-#include "cli/ConfigLocation.h"
 #include "cli/Commands.h"
+#include "cli/ConfigLocation.h"
 #include "globals/Cp1252.h"
 #include "mainwindow/Logic.h"
 #include "raster/TextRenderer.h"

@@ -177,7 +177,6 @@ void AddAllDiagrams(DiagramContext& c) {
   c.Drawing.ShowInversionBox(c.Drawing.InversionBoxText());
 }
 
-
 void AddScaleChart(DiagramContext& c) {
   ShowDiagramWindow(c);
   if (c.Text.LineCount() > c.G.DiagramLine) StartNewBlock(c);

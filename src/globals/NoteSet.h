@@ -6,6 +6,13 @@
 
 namespace velmora {
 
+// The number of bits set in a 16-bit mask, a nibble at a time: without a popcount instruction in
+// the baseline x86-64 target, std::popcount becomes a library call on the hot paths.
+constexpr int BitCount16(std::uint16_t bits) {
+  constexpr std::uint8_t Nibble[16] = {0, 1, 1, 2, 1, 2, 2, 3, 1, 2, 2, 3, 2, 3, 3, 4};
+  return Nibble[bits & 0xF] + Nibble[bits >> 4 & 0xF] + Nibble[bits >> 8 & 0xF] + Nibble[bits >> 12 & 0xF];
+}
+
 class noteset {
  public:
   constexpr noteset() = default;
@@ -19,7 +26,7 @@ class noteset {
   }
   constexpr void Clear() { Bits_ = 0; }
   constexpr bool Empty() const { return Bits_ == 0; }
-  constexpr int Count() const { return std::popcount(Bits_); }
+  constexpr int Count() const { return BitCount16(Bits_); }
   // Bits 1..12; bit 0 is never set.
   constexpr std::uint16_t Bits() const { return Bits_; }
   static constexpr noteset FromBits(std::uint16_t bits) {

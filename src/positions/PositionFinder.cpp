@@ -22,7 +22,11 @@ constexpr std::uint16_t NoteBit(int note) { return static_cast<std::uint16_t>(1U
 
 SearchChord BeginSearch(PositionFinder& f, const Globals& g) {
   for (int s = 1; s <= StringCount; ++s) {
-    for (int fret = 0; fret <= FretCount; ++fret) f.FretNotes[s][fret] = StringNote(g.Tuning[s], fret);
+    int note = WrapNote(g.Tuning[s]);
+    for (int fret = 0; fret <= FretCount; ++fret) {
+      f.FretNotes[s][fret] = note;
+      note = note == 12 ? 1 : note + 1;
+    }
   }
   SearchChord c;
   int k = 0;
@@ -111,7 +115,7 @@ class PrunedWindow {
   PrunedWindow(PositionFinder& f, const SearchChord& c) : F_(f), C_(c) {}
 
   bool Run() {
-    if ((C_.Mask & NoteBit(C_.RootNote)) == 0 || std::popcount(C_.Mask) < F_.NoteCount) {
+    if ((C_.Mask & NoteBit(C_.RootNote)) == 0 || BitCount16(C_.Mask) < F_.NoteCount) {
       return Finish(false);
     }
     F_.Candidate[1] = 0;
@@ -186,7 +190,8 @@ class PrunedWindow {
       return F_.PositionCount == MaxPositions;
     }
     const unsigned missing = C_.Mask & ~mask;
-    if (std::popcount(missing) > s || (missing & ~unsigned{Reachable_[s]}) != 0) return false;
+    if (BitCount16(static_cast<std::uint16_t>(missing)) > s || (missing & ~unsigned{Reachable_[s]}) != 0)
+      return false;
     if (Shift_ > 0 && !reachesTop && !TopReachable_[s]) return false;
     for (int i = 0; i < ChoiceCount_[s]; ++i) {
       const Choice choice = Choices_[s][i];

@@ -21,7 +21,9 @@ void TakeOffStringMark(Gfx& gfx, int s, int fret);
 void ShowStringMark(Gfx& gfx, int s, int fret, int tuning);
 // The same for the fret Frets holds now (Frets is not changed).
 inline void TakeOffStringMark(const Globals& g, Gfx& gfx, int s) { TakeOffStringMark(gfx, s, g.Frets[s]); }
-inline void ShowStringMark(const Globals& g, Gfx& gfx, int s) { ShowStringMark(gfx, s, g.Frets[s], g.Tuning[s]); }
+inline void ShowStringMark(const Globals& g, Gfx& gfx, int s) {
+  ShowStringMark(gfx, s, g.Frets[s], g.Tuning[s]);
+}
 
 // Unlights every lit key and clears KeyLit.
 void UnlightAllKeys(Globals& g, Gfx& gfx);

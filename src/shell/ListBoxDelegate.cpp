@@ -5,9 +5,9 @@
 #include <QImage>
 #include <QPainter>
 
-#include "screen/Geometry.h"
 #include "raster/FixedFont.h"
 #include "raster/Rgb.h"
+#include "screen/Geometry.h"
 
 namespace velmora {
 

@@ -17,9 +17,9 @@
 #include "shell/CanvasView.h"
 #include "shell/DiagramWindow.h"
 #include "shell/HelpWindow.h"
-#include "shell/Pictures.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
+#include "shell/Pictures.h"
 
 namespace velmora {
 

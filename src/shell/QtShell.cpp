@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QWidget>
 #include <QSignalBlocker>
+#include <QWidget>
 
 #include "globals/Cp1252.h"
 #include "screen/Titles.h"
