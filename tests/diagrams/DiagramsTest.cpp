@@ -337,7 +337,10 @@ class SaveTest : public DiagramsTest {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Folder = fs::path(::testing::TempDir()) / (std::string("velmora-save-") + test->name());
+    // A parameterised test's name holds a '/', which would leave a folder behind.
+    std::string name = std::string("velmora-save-") + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    Folder = fs::path(::testing::TempDir()) / name;
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
