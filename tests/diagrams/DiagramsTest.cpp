@@ -3,10 +3,15 @@
 #include "diagrams/Diagrams.h"
 
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -388,7 +393,10 @@ class SaveTest : public DiagramsTest {
  protected:
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    Folder = fs::path(::testing::TempDir()) / (std::string("velmora-save-") + test->name());
+    // A parameterised test's name holds a '/', which would leave a folder behind.
+    std::string name = std::string("velmora-save-") + test->name();
+    std::replace(name.begin(), name.end(), '/', '-');
+    Folder = fs::path(::testing::TempDir()) / name;
     fs::remove_all(Folder);
     fs::create_directories(Folder);
   }
@@ -488,6 +496,115 @@ TEST_F(SaveTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
   EXPECT_TRUE(error.has_value());
   EXPECT_EQ(ReadBytes(target), "keep\r\n");
   EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"keep.txt"}));
+}
+
+// --- Saves that fail ---------------------------------------------------------------------------
+
+// Save onto a disk that cannot take the text: one message naming the file and saying why, the
+// file that was there whole, no temporary file beside it, and the diagram text as it was.
+class FailedSaveTest : public SaveTest {
+ protected:
+  void TearDown() override {
+    // The mounts go first, or the folder under them cannot be removed.
+    for (auto it = Mounts_.rbegin(); it != Mounts_.rend(); ++it) ::umount2(it->c_str(), MNT_DETACH);
+    SaveTest::TearDown();
+  }
+
+  // A tmpfs of its own at the folder, unmounted after the test; false where mounting is refused.
+  bool Mount(const fs::path& at, unsigned long flags = 0) {
+    if (::mount("tmpfs", at.c_str(), "tmpfs", flags, "size=64k") != 0) return false;
+    if ((flags & MS_REMOUNT) == 0) Mounts_.push_back(at);
+    return true;
+  }
+
+  // More text than a memory page, so that a disk with a page left fills up part way through.
+  void StartWithLongText() {
+    Start();
+    Press(vk::KeyA, 3);
+    ASSERT_GT(logic.Diagrams().SavedForm().size(), 3u * 4096);
+  }
+
+  void ExpectSaveFails(const fs::path& target, int error) {
+    const std::string before = ReadBytes(target);
+    const std::vector<std::string> entries = Entries(target.parent_path());
+    const Lines text = Text();
+    ASSERT_EQ(shell.DiagramLines, text);
+
+    shell.SavePath = target.string();
+    logic.Saveas1Click();
+    ASSERT_EQ(shell.Messages.size(), 1u);
+    const std::string& message = shell.Messages.front();
+    EXPECT_NE(message.find("\"" + target.string() + "\""), std::string::npos) << message;
+    EXPECT_NE(message.find(std::strerror(error)), std::string::npos) << message;
+    EXPECT_EQ(ReadBytes(target), before);
+    EXPECT_EQ(Entries(target.parent_path()), entries) << "no temporary file is left";
+    EXPECT_EQ(Text(), text);
+    EXPECT_EQ(shell.DiagramLines, text);
+  }
+
+ private:
+  std::vector<fs::path> Mounts_;
+};
+
+TEST_F(FailedSaveTest, AFileSizeLimitReachedPartWay) {
+  StartWithLongText();
+  const fs::path target = Folder / "keep.txt";
+  WriteBytes(target, "keep\r\n");
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+  rlimit small = old;
+  small.rlim_cur = 4096;
+  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+  ExpectSaveFails(target, EFBIG);
+  setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldHandler);
+}
+
+TEST_F(FailedSaveTest, AFullFileSystem) {
+  const fs::path disk = Folder / "disk";
+  fs::create_directory(disk);
+  if (!Mount(disk)) GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+  StartWithLongText();
+  const fs::path target = disk / "keep.txt";
+  WriteBytes(target, "keep\r\n");
+  // Everything else filled, then one page given back: the save's first page fits, its second
+  // does not.
+  {
+    std::ofstream filler(disk / "filler", std::ios::binary);
+    const std::string page(4096, 'f');
+    while (filler.write(page.data(), static_cast<std::streamsize>(page.size()))) {
+    }
+  }
+  fs::resize_file(disk / "filler", fs::file_size(disk / "filler") - 4096);
+  struct statvfs space {};
+  ASSERT_EQ(::statvfs(disk.c_str(), &space), 0);
+  const auto free = static_cast<std::size_t>(space.f_bavail) * space.f_bsize;
+  ASSERT_GT(free, 0u);
+  ASSERT_LT(free, logic.Diagrams().SavedForm().size());
+  ExpectSaveFails(target, ENOSPC);
+}
+
+TEST_F(FailedSaveTest, AReadOnlyFolder) {
+  StartWithLongText();
+  const fs::path folder = Folder / "locked";
+  fs::create_directory(folder);
+  const fs::path target = folder / "keep.txt";
+  WriteBytes(target, "keep\r\n");
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const bool locked = ::access(folder.c_str(), W_OK) != 0;
+  fs::permissions(folder, fs::perms::owner_all);
+  if (locked) {
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+    ExpectSaveFails(target, EACCES);
+    fs::permissions(folder, fs::perms::owner_all);
+    return;
+  }
+  // Permissions do not stop root; a file system mounted read-only does.
+  if (!Mount(folder)) GTEST_SKIP() << "the folder's permissions do not stop this user and mounting is refused";
+  WriteBytes(target, "keep\r\n");
+  ASSERT_TRUE(Mount(folder, MS_REMOUNT | MS_RDONLY)) << std::strerror(errno);
+  ExpectSaveFails(target, EROFS);
 }
 
 }  // namespace
