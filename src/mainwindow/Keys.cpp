@@ -1,98 +1,138 @@
 // The key-down event of the main window: the shortcut table of each mode.
+#include <array>
+
 #include "mainwindow/Logic.h"
 #include "positions/Browsing.h"
 
 namespace velmora {
 
+namespace {
+
+// What a key runs; None where the mode has no row for it.
+enum class Command {
+  None,
+  ChordToKeyboard,
+  ChordToFretboard,
+  NextPosition,
+  PrevPosition,
+  PrevWindow,
+  NextWindow,
+  RootUp,
+  RootDown,
+  ChordUp,
+  ChordDown,
+  ScaleUp,
+  ScaleDown,
+  TuningUp,
+  TuningDown,
+  SwitchMode,
+  ChordDiagram,
+  AllDiagrams,
+  ScaleChart,
+  ToggleFilter,
+  ClearDiagrams,
+};
+
+struct KeyRow {
+  int Key;
+  Command InChordMode;
+  Command InScaleMode;
+};
+
+constexpr std::array<KeyRow, 17> KeyTable = {{
+    {vk::Control, Command::ChordToKeyboard, Command::None},
+    {vk::Shift, Command::ChordToFretboard, Command::None},
+    {vk::Up, Command::NextPosition, Command::None},
+    {vk::Down, Command::PrevPosition, Command::None},
+    {vk::Left, Command::PrevWindow, Command::None},
+    {vk::Right, Command::NextWindow, Command::None},
+    {vk::Insert, Command::RootUp, Command::RootUp},
+    {vk::Delete, Command::RootDown, Command::RootDown},
+    {vk::Home, Command::ChordUp, Command::ScaleUp},
+    {vk::End, Command::ChordDown, Command::ScaleDown},
+    {vk::PageUp, Command::TuningUp, Command::TuningUp},
+    {vk::PageDown, Command::TuningDown, Command::TuningDown},
+    {vk::Numpad0, Command::SwitchMode, Command::SwitchMode},
+    {vk::KeyD, Command::ChordDiagram, Command::ScaleChart},
+    {vk::KeyA, Command::AllDiagrams, Command::None},
+    {vk::KeyF, Command::ToggleFilter, Command::None},
+    {vk::KeyC, Command::ClearDiagrams, Command::ClearDiagrams},
+}};
+
+// The command of a key in a mode (1 chord, 2 scale).
+constexpr Command CommandOf(int key, int mode) {
+  for (const KeyRow& row : KeyTable) {
+    if (row.Key == key) return mode == 1 ? row.InChordMode : row.InScaleMode;
+  }
+  return Command::None;
+}
+
+}  // namespace
+
 void Logic::FormKeyDown(int key) {
   // The mode is read once: a key that switches it runs nothing of the new mode.
-  if (G_.Mode == 1) {
-    switch (key) {
-      case vk::Control:
-        ChordToKeyboard();
-        break;
-      case vk::Shift:
-        ChordToFretboard();
-        break;
-      case vk::Up:
-        ShowNextPosition(G_, Finder_, Gfx_);
-        break;
-      case vk::Down:
-        ShowPrevPosition(G_, Finder_, Gfx_);
-        break;
-      case vk::Left:
-        FindPositions(3);
-        break;
-      case vk::Right:
-        FindPositions(2);
-        break;
-      case vk::Insert:
-        StepRoot(1);
-        break;
-      case vk::Delete:
-        StepRoot(2);
-        break;
-      case vk::Home:
-        StepChord(1);
-        break;
-      case vk::End:
-        StepChord(2);
-        break;
-      case vk::PageUp:
-        StepTuning(1);
-        break;
-      case vk::PageDown:
-        StepTuning(2);
-        break;
-      case vk::Numpad0:
-        SwitchMode();
-        break;
-      case vk::KeyD:
-        AddChordDiagram();
-        break;
-      case vk::KeyA:
-        AddAllDiagrams();
-        break;
-      case vk::KeyF:
-        ToggleFilter(G_, Shell_);
-        break;
-      case vk::KeyC:
-        ClearDiagrams();
-        break;
-      default:
-        break;
-    }
-    return;
-  }
-  switch (key) {
-    case vk::Insert:
+  switch (CommandOf(key, G_.Mode)) {
+    case Command::None:
+      break;
+    case Command::ChordToKeyboard:
+      ChordToKeyboard();
+      break;
+    case Command::ChordToFretboard:
+      ChordToFretboard();
+      break;
+    case Command::NextPosition:
+      ShowNextPosition(G_, Finder_, Gfx_);
+      break;
+    case Command::PrevPosition:
+      ShowPrevPosition(G_, Finder_, Gfx_);
+      break;
+    case Command::PrevWindow:
+      FindPositions(3);
+      break;
+    case Command::NextWindow:
+      FindPositions(2);
+      break;
+    case Command::RootUp:
       StepRoot(1);
       break;
-    case vk::Delete:
+    case Command::RootDown:
       StepRoot(2);
       break;
-    case vk::Home:
+    case Command::ChordUp:
+      StepChord(1);
+      break;
+    case Command::ChordDown:
+      StepChord(2);
+      break;
+    case Command::ScaleUp:
       StepScale(1);
       break;
-    case vk::End:
+    case Command::ScaleDown:
       StepScale(2);
       break;
-    case vk::PageUp:
+    case Command::TuningUp:
       StepTuning(1);
       break;
-    case vk::PageDown:
+    case Command::TuningDown:
       StepTuning(2);
       break;
-    case vk::Numpad0:
+    case Command::SwitchMode:
       SwitchMode();
       break;
-    case vk::KeyD:
+    case Command::ChordDiagram:
+      AddChordDiagram();
+      break;
+    case Command::AllDiagrams:
+      AddAllDiagrams();
+      break;
+    case Command::ScaleChart:
       AddScaleChart();
       break;
-    case vk::KeyC:
-      ClearDiagrams();
+    case Command::ToggleFilter:
+      ToggleFilter(G_, Shell_);
       break;
-    default:
+    case Command::ClearDiagrams:
+      ClearDiagrams();
       break;
   }
 }
