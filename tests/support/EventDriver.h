@@ -3,6 +3,7 @@
 // draws them from a seeded generator.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <iterator>
@@ -26,7 +27,7 @@ struct Event {
   enum Kind { Press, Key, ListClick, Step, Mode, Paint, Clear, Save, HideDiagrams, Help, KindCount };
   Kind What = Paint;
   int X = 0, Y = 0;  // Press: the point. Key: X the code. ListClick: X the list 1..4, Y the row.
-                     // Step: X the list 1..4, Y the direction. Save: X nonzero for a path.
+                     // Step: X the list 1..4, Y odd up, even down. Save: X nonzero for a path.
                      // Help: X 0 About, else Help.
   MouseButton Button = MouseButton::Left;
 };
@@ -100,21 +101,13 @@ class EventDriver {
   }
 
  private:
+  // A list stepped as the user steps it, by its keys: Home and End step the chord list in chord
+  // mode and the scale list in scale mode.
   void Step(int list, int direction) {
-    switch (list) {
-      case 1:
-        Logic_.StepRoot(direction);
-        break;
-      case 2:
-        Logic_.StepChord(direction);
-        break;
-      case 3:
-        Logic_.StepScale(direction);
-        break;
-      default:
-        Logic_.StepTuning(direction);
-        break;
-    }
+    constexpr std::array<std::array<int, 2>, 4> Keys = {
+        {{vk::Insert, vk::Delete}, {vk::Home, vk::End}, {vk::Home, vk::End}, {vk::PageUp, vk::PageDown}}};
+    const auto& keys = Keys[static_cast<std::size_t>(std::clamp(list, 1, 4) - 1)];
+    Logic_.FormKeyDown(keys[(direction & 1) != 0 ? 0 : 1]);
   }
 
   // The dialog cancelled, or answered with the save path: then the file holds the text's saved
