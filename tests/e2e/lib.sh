@@ -335,14 +335,15 @@ e2e_wait_wm_state() {
 e2e_dismiss_about() {
   local about focus i
   about="$(e2e_find_window '^About$' 20)"
-  for i in $(seq 50); do
+  # A loaded machine may take a while to hand the focus over.
+  for i in $(seq 200); do
     focus="$(timeout 5 xdotool getwindowfocus 2>/dev/null || true)"
     [ "$focus" = "$about" ] && break
     sleep 0.1
   done
   [ "$focus" = "$about" ] || fail "the About window ($about) does not have the focus at start-up (focus: $focus)"
   timeout 5 xdotool key Return
-  for i in $(seq 50); do
+  for i in $(seq 200); do
     [ -z "$(e2e_visible_windows '^About$')" ] && { note "ok: About was in front with the focus; Enter closed it"; return 0; }
     sleep 0.1
   done

@@ -21,13 +21,13 @@ namespace {
 using testing::Event;
 using testing::EventDriver;
 
-// Every event redraws part of the picture, some 100 to 700 microseconds in an optimised build, so
-// the suite runs a hundred thousand (about 20 s) and the sanitizer build, several times slower,
-// ten thousand. VELMORA_SOAK_EVENTS=1000000 makes the full soak.
+// A million events take one to two minutes in an optimised build (each redraws part of the
+// picture); the sanitizer build, many times slower, runs ten thousand. VELMORA_SOAK_EVENTS sets
+// another count.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr long DefaultEvents = 10'000;
 #else
-constexpr long DefaultEvents = 100'000;
+constexpr long DefaultEvents = 1'000'000;
 #endif
 constexpr long PictureEvery = 500;
 // Each A searches every window of the neck and can add hundreds of diagrams.
