@@ -24,7 +24,10 @@ void ShowScale(Globals& g, Gfx& gfx, const ListBoxes& lists) {
   LightInOctave(g, gfx, g.ScaleNotes);
 
   for (int s = 1; s <= StringCount; ++s) {
-    WriteOpenNote(gfx, s, g.ScaleNotes.Has(g.Tuning[s]) ? NoteNames[g.Tuning[s]] : "  ");
+    // Always two cells: a one-letter name must not leave the "#" of a name it replaces.
+    std::string name(g.ScaleNotes.Has(g.Tuning[s]) ? NoteNames[g.Tuning[s]] : "");
+    name.resize(2, ' ');
+    WriteOpenNote(gfx, s, name);
   }
   for (int f = 1; f <= 12; ++f) {
     for (int s = 1; s <= StringCount; ++s) {

@@ -157,6 +157,21 @@ TEST_F(ShowScaleTest, IntervalsOfKeysBelowTheRootWrapIntoTheOctave) {
   EXPECT_EQ(LitKeys(), (std::vector<int>{22, 26, 29}));
 }
 
+TEST_F(ShowScaleTest, AOneLetterNameAtTheNutReplacesATwoLetterOneWhole) {
+  StartScaleMode("Chromatic", 1);
+  g().Tuning[6] = 4;  // D#, named "D#" at the nut
+  logic.ShowScale();
+  logic.FormMouseDown(690, geometry::StringTextRow(6) + 5, MouseButton::Left);  // up to E
+  ASSERT_EQ(g().Tuning[6], 5);
+  const int y0 = geometry::StringTextRow(6);
+  EXPECT_TRUE(test::RegionMatches(picture(), {0, y0, 29, y0 + 14}, [&](int x, int y) {
+    Rgb colour;
+    return test::FixedTextPixel(geometry::OpenNoteColumn, y0, "E ", WhiteColour, WindowColour, x, y, colour)
+               ? colour
+               : WindowColour;
+  }));
+}
+
 TEST(ScaleSlot, UserScaleOrTheSelectedRow) {
   testing::FakeShell shell;
   ListBoxes lists(shell);

@@ -198,7 +198,7 @@ class InvariantChecker {
     for (int y = 0; y < CanvasHeight; ++y) {
       for (int x = 0; x < CanvasWidth; ++x) {
         const std::size_t i = static_cast<std::size_t>(y) * CanvasWidth + static_cast<std::size_t>(x);
-        if (want[i] != have[i] && !PastBoxText(x, y) && !PastOpenName(g, x, y)) {
+        if (want[i] != have[i] && !PastBoxText(x, y)) {
           return "the picture differs from the state first at (" + std::to_string(x) + ", " +
                  std::to_string(y) + ")";
         }
@@ -214,22 +214,6 @@ class InvariantChecker {
     for (const Box& box : {ChordBox, InversionBox, ScaleBox}) {
       const int top = box.T + BoxTextDy;
       if (x >= box.R && y >= top && y < top + BoxFontHeight) return true;
-    }
-    return false;
-  }
-
-  // Scale mode names an open string of the scale at the nut without blanking the place first,
-  // as the window always did: after a retuning, a one-letter name can stand before the second
-  // letter of the name it replaced.
-  static bool PastOpenName(const Globals& g, int x, int y) {
-    using namespace geometry;
-    if (g.Mode != 2 || x < OpenNoteColumn + FixedCellWidth || x >= OpenNoteColumn + 2 * FixedCellWidth)
-      return false;
-    for (int s = 1; s <= StringCount; ++s) {
-      const int top = StringTextRow(s);
-      if (y >= top && y < top + FixedCellHeight) {
-        return g.ScaleNotes.Has(g.Tuning[s]) && NoteNames[g.Tuning[s]].size() == 1;
-      }
     }
     return false;
   }
