@@ -40,24 +40,9 @@ struct Session {
     logic.FormPaint();
   }
 
-  void LightOnly(std::initializer_list<int> keys) {
-    for (int k = 1; k <= KeyCount; ++k) {
-      if (g().KeyLit[k] != 0) logic.Drawing().UnlightKey(k);
-      g().KeyLit[k] = 0;
-    }
-    for (int k : keys) {
-      logic.Drawing().LightKey(k);
-      g().KeyLit[k] = 1;
-    }
-  }
+  void LightOnly(std::initializer_list<int> keys) { LightOnlyKeys(logic, keys); }
 
-  int Row(ListId list, const std::string& name) const {
-    const auto& items = logic.Lists()[list].Items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i] == name) return static_cast<int>(i);
-    }
-    return -1;
-  }
+  int Row(ListId list, const std::string& name) const { return ListRow(logic, list, name); }
   int LastRow(ListId list) const { return static_cast<int>(logic.Lists()[list].Items.size()) - 1; }
 
   // The user clicks the item called `name`.

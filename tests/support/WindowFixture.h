@@ -19,6 +19,29 @@ namespace velmora::testing {
 
 inline const std::string ShippedConfig = VELMORA_SOURCE_DIR "/resources/chords.cfg";
 
+// Lights exactly these keys, drawn and in KeyLit, as clicks would leave them before the chord is
+// rebuilt.
+inline void LightOnlyKeys(Logic& logic, std::initializer_list<int> keys) {
+  Globals& g = logic.State();
+  for (int k = 1; k <= KeyCount; ++k) {
+    if (g.KeyLit[k] != 0) logic.Drawing().UnlightKey(k);
+    g.KeyLit[k] = 0;
+  }
+  for (int k : keys) {
+    logic.Drawing().LightKey(k);
+    g.KeyLit[k] = 1;
+  }
+}
+
+// The list row (0-based) whose item is `name`, or -1.
+inline int ListRow(const Logic& logic, ListId list, const std::string& name) {
+  const auto& items = logic.Lists()[list].Items;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (items[i] == name) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 class WindowTest : public ::testing::Test {
  protected:
   // After start-up; `paint` also runs the first paint (C major named, lit and fingered).
@@ -38,25 +61,10 @@ class WindowTest : public ::testing::Test {
     return keys;
   }
 
-  void LightOnly(std::initializer_list<int> keys) {
-    for (int k = 1; k <= KeyCount; ++k) {
-      if (g().KeyLit[k] != 0) logic.Drawing().UnlightKey(k);
-      g().KeyLit[k] = 0;
-    }
-    for (int k : keys) {
-      logic.Drawing().LightKey(k);
-      g().KeyLit[k] = 1;
-    }
-  }
+  void LightOnly(std::initializer_list<int> keys) { LightOnlyKeys(logic, keys); }
 
   // The list row (0-based) whose item is `name`, or -1.
-  int Row(ListId list, const std::string& name) const {
-    const auto& items = logic.Lists()[list].Items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-      if (items[i] == name) return static_cast<int>(i);
-    }
-    return -1;
-  }
+  int Row(ListId list, const std::string& name) const { return ListRow(logic, list, name); }
 
   FakeShell shell;
   BoxTextRenderer sans;
