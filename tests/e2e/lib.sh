@@ -14,6 +14,15 @@ VELMORA=""
 VELMORA_CLI=""
 VELMORA_PID=""
 
+# The window's colours as "R,G,B", as screenshots read them.
+window_colour="56,52,48"
+board_colour="128,120,112"
+frame_colour="200,192,184"
+white_colour="248,248,248"
+lit_colour="240,0,0"
+black_colour="0,0,0"
+list_white="255,255,255"  # the list boxes' item text
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -330,17 +339,25 @@ e2e_wait_wm_state() {
   fail "window $id is not $state within ${seconds}s (it is '$(e2e_wm_state "$id")')"
 }
 
+# Waits up to the given seconds for the keyboard focus to be on the window; prints the window
+# that has the focus then.
+e2e_wait_focus() {
+  local id=$1 seconds=$2 focus="" i
+  for i in $(seq $((seconds * 10))); do
+    focus="$(timeout 5 xdotool getwindowfocus 2>/dev/null || true)"
+    [ "$focus" = "$id" ] && break
+    sleep 0.1
+  done
+  echo "$focus"
+}
+
 # The About window comes up in front of the main window with the focus on its OK button: checks
 # that, then dismisses it with Enter as a user does and waits until it is gone.
 e2e_dismiss_about() {
-  local about focus i
+  local about focus
   about="$(e2e_find_window '^About$' 20)"
   # A loaded machine may take a while to hand the focus over.
-  for i in $(seq 200); do
-    focus="$(timeout 5 xdotool getwindowfocus 2>/dev/null || true)"
-    [ "$focus" = "$about" ] && break
-    sleep 0.1
-  done
+  focus="$(e2e_wait_focus "$about" 20)"
   [ "$focus" = "$about" ] || fail "the About window ($about) does not have the focus at start-up (focus: $focus)"
   timeout 5 xdotool key Return
   for i in $(seq 200); do

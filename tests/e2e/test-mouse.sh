@@ -10,11 +10,6 @@ e2e_init "$@"
 [ -x "$VELMORA_CLI" ] || fail "no velmora-cli binary given"
 
 shipped="$E2E_SOURCE_DIR/resources/chords.cfg"
-window_colour="56,52,48"
-white_colour="248,248,248"
-lit_colour="240,0,0"
-black_colour="0,0,0"
-board_colour="128,120,112"
 
 # The first C-major position as velmora-cli lists it, frets of strings 6 to 1 ('x' muted).
 listing="$(timeout 20 "$VELMORA_CLI" positions C E G)" || fail "velmora-cli positions C E G failed"

@@ -22,12 +22,7 @@ timeout 10 xdotool key d || fail "could not press D"
 diagrams="$(e2e_find_window '^Diagrams$' 20)"
 note "ok: D showed the diagram window $diagrams"
 
-focused=""
-for _ in $(seq 50); do
-  focused="$(timeout 5 xdotool getwindowfocus || true)"
-  [ "$focused" = "$main" ] && break
-  sleep 0.1
-done
+focused="$(e2e_wait_focus "$main" 5)"
 [ "$focused" = "$main" ] || fail "the keyboard focus is on window '$focused', not back on the main window $main"
 note "ok: the focus is back on the main window"
 

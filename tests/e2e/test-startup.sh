@@ -6,12 +6,6 @@ source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 shipped="$E2E_SOURCE_DIR/resources/chords.cfg"
-window_colour="56,52,48"
-board_colour="128,120,112"
-frame_colour="200,192,184"
-white_colour="248,248,248"
-black_colour="0,0,0"
-list_white="255,255,255"
 
 dir="$(e2e_workdir "$shipped")"
 e2e_start_velmora "$dir"

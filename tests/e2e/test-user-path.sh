@@ -13,11 +13,6 @@ e2e_init "$@"
 command -v iconv >/dev/null || fail "'iconv' is not installed"
 
 shipped="$E2E_SOURCE_DIR/resources/chords.cfg"
-window_colour="56,52,48"
-white_colour="248,248,248"
-lit_colour="240,0,0"
-black_colour="0,0,0"
-board_colour="128,120,112"
 
 # The replay's events so far, in its script language, and the state it reports after them, item
 # by item and as printed.
@@ -186,13 +181,9 @@ key() {
   changed
 }
 wait_focus() {
-  local focus=""
-  for _ in $(seq 50); do
-    focus="$(timeout 5 xdotool getwindowfocus 2>/dev/null || true)"
-    [ "$focus" = "$1" ] && return 0
-    sleep 0.1
-  done
-  fail "the focus is on window '$focus', not on $1"
+  local focus
+  focus="$(e2e_wait_focus "$1" 5)"
+  [ "$focus" = "$1" ] || fail "the focus is on window '$focus', not on $1"
 }
 
 dir="$(e2e_workdir "$shipped")"
