@@ -13,6 +13,7 @@ E2E_TMP=""
 VELMORA=""
 VELMORA_CLI=""
 VELMORA_PID=""
+E2E_WM_RUNNING=""
 
 # The window's colours as "R,G,B", as screenshots read them.
 window_colour="56,52,48"
@@ -323,6 +324,7 @@ e2e_start_wm() {
   printf '%s\n' RandomPlacement 'UsePPosition "on"' >>"$rc"
   LC_ALL=C twm -display "$DISPLAY" -f "$rc" >"$E2E_TMP/twm.log" 2>&1 &
   E2E_PIDS+=("$!")
+  E2E_WM_RUNNING=1
   note "twm $! on $DISPLAY"
 }
 
@@ -354,10 +356,18 @@ e2e_wait_focus() {
 # The About window comes up in front of the main window with the focus on its OK button: checks
 # that, then dismisses it with Enter as a user does and waits until it is gone.
 e2e_dismiss_about() {
-  local about focus
+  local about focus i
   about="$(e2e_find_window '^About$' 20)"
   # A loaded machine may take a while to hand the focus over.
-  focus="$(e2e_wait_focus "$about" 20)"
+  if [ -n "$E2E_WM_RUNNING" ]; then
+    # twm gives the focus to the window under the pointer and may take it from the one the
+    # program chose; the program's own choice is checked where no window manager runs.
+    focus="$(e2e_wait_focus "$about" 5)"
+    [ "$focus" = "$about" ] || timeout 10 xdotool windowfocus --sync "$about" || fail "could not focus the About window"
+    focus="$about"
+  else
+    focus="$(e2e_wait_focus "$about" 20)"
+  fi
   [ "$focus" = "$about" ] || fail "the About window ($about) does not have the focus at start-up (focus: $focus)"
   timeout 5 xdotool key Return
   for i in $(seq 200); do
