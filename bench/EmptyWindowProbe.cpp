@@ -1,5 +1,7 @@
 // The floor any Qt Widgets program pays: one window with a menu bar and an empty client area of
-// Velmora's size (708 x 536), to its first finished paint.
+// Velmora's size (708 x 536), to its first finished paint; with --close it is then closed.
+#include <cstring>
+
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -10,6 +12,7 @@
 int main(int argc, char** argv) {
   const long long start = velmora::probe::StartClock(argv);
   const long long mainEntry = velmora::probe::MonotonicNs();
+  const bool close = argc == 2 && std::strcmp(argv[1], "--close") == 0;
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
 
@@ -23,7 +26,9 @@ int main(int argc, char** argv) {
   client->setFixedSize(708, 536);
   window.setCentralWidget(client);
   window.layout()->setSizeConstraint(QLayout::SetFixedSize);
-  velmora::probe::FirstPaintReport report(*client, start, mainEntry);
+  std::function<void()> closer;
+  if (close) closer = [&window] { window.close(); };
+  velmora::probe::FirstPaintReport report(*client, start, mainEntry, closer);
   window.show();
   report.EnteringEventLoop();
   return QApplication::exec();

@@ -1,5 +1,8 @@
 // Velmora's start-up to its first finished paint: the application and the main window built and
 // started as the program's main does, with the shipped chords.cfg given on the command line.
+// With --close the window is then closed as by its close button, to time the way out.
+#include <cstring>
+
 #include <QApplication>
 
 #include "StartupProbe.h"
@@ -10,8 +13,9 @@
 int main(int argc, char** argv) {
   const long long start = velmora::probe::StartClock(argv);
   const long long mainEntry = velmora::probe::MonotonicNs();
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: %s CHORDS.CFG\n", argv[0]);
+  const bool close = argc == 3 && std::strcmp(argv[1], "--close") == 0;
+  if (argc != 2 && !close) {
+    std::fprintf(stderr, "usage: %s [--close] CHORDS.CFG\n", argv[0]);
     return 2;
   }
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
@@ -19,8 +23,10 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(velmora::ApplicationTitle));
 
   velmora::MainWindow window;
-  velmora::probe::FirstPaintReport report(window.View(), start, mainEntry);
-  if (!window.Start(argv[1])) return 1;
+  std::function<void()> closer;
+  if (close) closer = [&window] { window.close(); };
+  velmora::probe::FirstPaintReport report(window.View(), start, mainEntry, closer);
+  if (!window.Start(argv[argc - 1])) return 1;
   report.EnteringEventLoop();
   return QApplication::exec();
 }

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -54,14 +56,17 @@ inline long PeakOfImageKb() {
 // and flushed), prints the time since the start and the peak memory, and ends the event loop.
 // The times of main's entry, of the event loop's start and of the paint event's arrival go with
 // it, so the start-up can be told apart: loading, building the window, showing it, painting.
+// Given a way to close the window, it closes it instead of ending the loop, as a user would,
+// and prints the clock's reading at that moment ("close_ns"): whoever waits for the process
+// then knows how long it took to end.
 class FirstPaintReport final : public QObject {
  public:
-  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs)
-      : StartNs_(startNs), MainNs_(mainNs) {
+  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs, std::function<void()> close = {})
+      : StartNs_(startNs), MainNs_(mainNs), Close_(std::move(close)) {
     widget.installEventFilter(this);
     // A probe that never sees a paint must not hang the script that runs it.
-    QTimer::singleShot(20'000, this, [] {
-      std::fprintf(stderr, "no paint within 20 s\n");
+    QTimer::singleShot(60'000, this, [] {
+      std::fprintf(stderr, "no paint within 60 s\n");
       QCoreApplication::exit(3);
     });
   }
@@ -83,17 +88,24 @@ class FirstPaintReport final : public QObject {
     const double ms = Since(MonotonicNs());
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf(
-        "first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f\n", ms,
-        usage.ru_maxrss, PeakOfImageKb(), Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+    std::printf("first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f",
+                ms, usage.ru_maxrss, PeakOfImageKb(), Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+    if (!Close_) {
+      std::printf("\n");
+      std::fflush(stdout);
+      // At once, so that an instruction count of the probe ends with the paint too.
+      std::_Exit(0);
+    }
+    std::printf(" close_ns %lld\n", MonotonicNs());
     std::fflush(stdout);
-    QCoreApplication::exit(0);
+    Close_();
   }
 
   double Since(long long ns) const { return static_cast<double>(ns - StartNs_) / 1e6; }
 
   long long StartNs_;
   long long MainNs_;
+  std::function<void()> Close_;
   long long LoopNs_ = 0;
   long long PaintNs_ = 0;
 };

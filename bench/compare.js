@@ -121,29 +121,86 @@ function timeCommand(reps, inputPath, cwd, command, args) {
   return { medianMs: median(times), bestMs: Math.min(...times), runs: reps };
 }
 
-// The probes' lines ("first_paint_ms N maxrss_kb N ..."): the median of each figure and of each
-// phase of the start-up, the phases taken run by run.
-function startupFigures(file) {
-  const runs = fs
-    .readFileSync(file, 'utf8')
-    .trim()
-    .split('\n')
-    .map((line) => {
-      const words = line.trim().split(/\s+/);
-      const run = {};
-      for (let i = 0; i + 1 < words.length; i += 2) run[words[i]] = Number(words[i + 1]);
-      return run;
-    });
-  const of = (f) => median(runs.map(f));
+// --- Start-up ----------------------------------------------------------------------------------
+
+// The three probes: Velmora's window, the same widgets with none of Velmora's code, an empty window.
+function probes(buildDir, cfgPath) {
   return {
-    firstPaintMs: of((r) => r.first_paint_ms),
+    velmora: [`${buildDir}/bench/velmora_startup_probe`, ['--close', cfgPath]],
+    widgets: [`${buildDir}/bench/velmora_widgets_window_probe`, ['--close']],
+    empty: [`${buildDir}/bench/velmora_empty_window_probe`, ['--close']],
+  };
+}
+
+// One probe line ("first_paint_ms N maxrss_kb N ... close_ns N") as an object of numbers.
+function probeFigures(line) {
+  const words = line.trim().split(/\s+/);
+  const run = {};
+  for (let i = 0; i + 1 < words.length; i += 2) run[words[i]] = Number(words[i + 1]);
+  return run;
+}
+
+// Runs every probe once per round, in an order that turns by one each round, so that no probe
+// always follows another; each run closes its window after the first paint, and the time from
+// that close to the end of the process is taken here (both clocks are CLOCK_MONOTONIC). Short
+// rounds side by side let each side's minimum see the same quiet moments of a shared machine.
+function startupRounds(rounds, buildDir, cfgPath) {
+  const all = probes(buildDir, cfgPath);
+  const names = Object.keys(all);
+  const runs = Object.fromEntries(names.map((n) => [n, []]));
+  const once = (name) => {
+    const [command, args] = all[name];
+    const run = spawnSync(command, args, { encoding: 'utf8', timeout: 60000 });
+    const endNs = process.hrtime.bigint();
+    if (run.error) throw run.error;
+    if (run.status !== 0) throw new Error(`${command} failed (${run.status}): ${String(run.stderr).slice(0, 500)}`);
+    const figures = probeFigures(run.stdout);
+    if (!(figures.first_paint_ms > 0) || !(figures.close_ns > 0)) throw new Error(`${command} printed '${run.stdout.trim()}'`);
+    figures.close_to_end_ms = Number(endNs - BigInt(figures.close_ns)) / 1e6;
+    return figures;
+  };
+  for (const name of names) once(name);  // not counted: the file caches warm up
+  for (let r = 0; r < rounds; r++) {
+    for (let k = 0; k < names.length; k++) {
+      const name = names[(r + k) % names.length];
+      runs[name].push(once(name));
+    }
+  }
+  return { rounds, runs };
+}
+
+function quantile(values, q) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const at = (sorted.length - 1) * q;
+  const lo = Math.floor(at);
+  return sorted[lo] + (sorted[Math.min(lo + 1, sorted.length - 1)] - sorted[lo]) * (at - lo);
+}
+
+// The figures of one probe's runs: the minimum and the median of each.
+function startupSummary(runs) {
+  const of = (f) => {
+    const values = runs.map(f);
+    return { min: Math.min(...values), median: median(values), max: Math.max(...values) };
+  };
+  return {
+    firstPaint: of((r) => r.first_paint_ms),
+    main: of((r) => r.main_ms),
+    setup: of((r) => r.loop_ms - r.main_ms),
+    show: of((r) => r.paint_event_ms - r.loop_ms),
+    paint: of((r) => r.first_paint_ms - r.paint_event_ms),
     maxrssKb: of((r) => r.maxrss_kb),
     hwmKb: of((r) => r.hwm_kb),
-    mainMs: of((r) => r.main_ms),
-    setupMs: of((r) => r.loop_ms - r.main_ms),
-    showMs: of((r) => r.paint_event_ms - r.loop_ms),
-    paintMs: of((r) => r.first_paint_ms - r.paint_event_ms),
+    closeMs: of((r) => r.close_to_end_ms),
   };
+}
+
+// A ratio of two probes' start-ups: of their minima, and the median and the middle half of the
+// ratios of the runs of the same round.
+function startupRatio(startup, a, b) {
+  const ra = startup.runs[a], rb = startup.runs[b];
+  const perRound = ra.map((r, i) => r.first_paint_ms / rb[i].first_paint_ms);
+  const min = Math.min(...ra.map((r) => r.first_paint_ms)) / Math.min(...rb.map((r) => r.first_paint_ms));
+  return { min, median: median(perRound), q1: quantile(perRound, 0.25), q3: quantile(perRound, 0.75) };
 }
 
 // --- The table ---------------------------------------------------------------------------------
@@ -194,22 +251,15 @@ function table(rows) {
   return [line(rows[0]), rule, ...rows.slice(1).map(line)].join('\n');
 }
 
-function report(dir) {
-  const read = (name) => {
-    const path = `${dir}/${name}`;
-    return fs.existsSync(path) ? JSON.parse(fs.readFileSync(path, 'utf8')) : null;
-  };
+const verdict = (ok) => (ok ? 'met' : 'MISSED');
+
+// Velmora's benchmarks beside the npm peers, and velmora-cli diagrams.
+function benchmarkRows(dir, read, rows, goals) {
   const bench = benchmarks(`${dir}/bench.json`);
-  const info = read('info.json');
   const cli = read('cli.json');
-  const startup = read('startup.json');
   const get = (name) => bench[name] || {};
   const counter = (name, key) => (get(name).first || {})[key];
   const label = (name) => (get(name).first || {}).label || '';
-
-  const rows = [['measure', 'Velmora', 'peer', 'ratio']];
-  const goals = [['goal', 'needed', 'got', 'verdict']];
-  const verdict = (ok) => (ok ? 'met' : 'MISSED');
 
   // The rounds: Velmora's two benchmarks, then the peers' best pass, each ratio within a round.
   const nameBench = 'NameChordTextOnEverySet';
@@ -317,57 +367,118 @@ function report(dir) {
   } else {
     rows.push(['velmora-cli diagrams -, every shipped chord on every root', 'not built', '', '']);
   }
+}
 
-  if (startup) {
-    const t = startup.velmora.firstPaintMs / startup.empty.firstPaintMs;
-    const m = startup.velmora.maxrssKb / startup.empty.maxrssKb;
-    rows.push([
-      `start-up to first finished paint, ms (median of ${startup.runs}, Xvfb)`,
-      fmt(startup.velmora.firstPaintMs),
-      fmt(startup.empty.firstPaintMs) + ' (empty Qt window)',
-      fmt(t) + 'x',
-    ]);
-    const phases = [
-      ['  exec to main (loading the libraries)', 'mainMs'],
-      ['  main to the event loop (application, window, configuration)', 'setupMs'],
-      ['  event loop to the paint event (showing, mapping)', 'showMs'],
-      ['  the first paint event and its flush', 'paintMs'],
-    ];
-    for (const [what, key] of phases) {
-      rows.push([what + ', ms', fmt(startup.velmora[key]), fmt(startup.empty[key]), fmt(startup.velmora[key] / startup.empty[key]) + 'x']);
-    }
-    rows.push([
-      '  peak memory ru_maxrss, MiB',
-      fmt(startup.velmora.maxrssKb / 1024),
-      fmt(startup.empty.maxrssKb / 1024) + ' (empty Qt window)',
-      fmt(m) + 'x',
-    ]);
-    rows.push([
-      '  peak of the process image VmHWM, MiB',
-      fmt(startup.velmora.hwmKb / 1024),
-      fmt(startup.empty.hwmKb / 1024) + ' (empty Qt window)',
-      fmt(startup.velmora.hwmKb / startup.empty.hwmKb) + 'x',
-    ]);
-    goals.push(['start-up to first paint vs empty Qt window', '<= 1.3x', fmt(t) + 'x', verdict(t <= 1.3)]);
-    goals.push(['peak memory vs empty Qt window', '<= 1.3x', fmt(m) + 'x', verdict(m <= 1.3)]);
-  } else {
+// The start-up beside the two Qt windows: times, counted instructions, memory and the way out.
+function startupRows(startup, instructions, rows, goals) {
+  const goal = (what, needed, got, ok) => goals.push([what, needed, got, ok === null ? 'not run' : verdict(ok)]);
+  if (!startup) {
     rows.push(['start-up to first finished paint', 'not run (no Qt build or no Xvfb)', '', '']);
-    goals.push(['start-up to first paint vs empty Qt window', '<= 1.3x', '-', 'not run']);
-    goals.push(['peak memory vs empty Qt window', '<= 1.3x', '-', 'not run']);
+    goal('start-up to first paint vs empty Qt window', '<= 1.15x', '-', null);
+    goal('start-up to first paint vs the same widgets in Qt', '<= 1.05x', '-', null);
+    goal('from closing the window to the end of the process', '<= 100 ms', '-', null);
+    goal('peak memory vs empty Qt window', '<= 1.3x', '-', null);
+    return;
   }
+  const v = startupSummary(startup.runs.velmora);
+  const w = startupSummary(startup.runs.widgets);
+  const e = startupSummary(startup.runs.empty);
+  const ratioText = (r) => `${fmt(r.min)}x (rounds ${fmt(r.median)}x, ${fmt(r.q1)}-${fmt(r.q3)}x)`;
+  const vsEmpty = startupRatio(startup, 'velmora', 'empty');
+  const vsWidgets = startupRatio(startup, 'velmora', 'widgets');
+  const ms = (f) => `${fmt(f.min)} (median ${fmt(f.median)})`;
+  rows.push([
+    `start-up to first finished paint, ms: least of ${startup.rounds} rounds (Xvfb)`,
+    ms(v.firstPaint),
+    `${ms(e.firstPaint)} (empty Qt window)`,
+    ratioText(vsEmpty),
+  ]);
+  rows.push(['  the same', '', `${ms(w.firstPaint)} (the same widgets in Qt)`, ratioText(vsWidgets)]);
+  const phases = [
+    ['  exec to main (loading the libraries)', 'main'],
+    ['  main to the event loop (application, windows, configuration)', 'setup'],
+    ['  event loop to the paint event (showing, mapping)', 'show'],
+    ['  the first paint event and its flush', 'paint'],
+  ];
+  for (const [what, key] of phases) {
+    rows.push([`${what}, ms, median`, fmt(v[key].median), `${fmt(e[key].median)} / ${fmt(w[key].median)}`, '']);
+  }
+  let counted = null;
+  if (instructions) {
+    const low = (name) => Math.min(...instructions[name]);
+    const high = (name) => Math.max(...instructions[name]);
+    const millions = (name) =>
+      low(name) === high(name) ? fmt(low(name) / 1e6) : `${fmt(low(name) / 1e6)}-${fmt(high(name) / 1e6)}`;
+    counted = { empty: low('velmora') / low('empty'), widgets: low('velmora') / low('widgets') };
+    rows.push([
+      `  instructions to the first paint, millions (callgrind, ${instructions.velmora.length} runs)`,
+      millions('velmora'),
+      `${millions('empty')} / ${millions('widgets')}`,
+      `${fmt(counted.empty)}x / ${fmt(counted.widgets)}x`,
+    ]);
+  } else {
+    rows.push(['  instructions to the first paint', 'not counted (no valgrind)', '', '']);
+  }
+  const m = v.maxrssKb.median / e.maxrssKb.median;
+  rows.push([
+    '  peak memory ru_maxrss, MiB',
+    fmt(v.maxrssKb.median / 1024),
+    fmt(e.maxrssKb.median / 1024) + ' (empty Qt window)',
+    fmt(m) + 'x',
+  ]);
+  rows.push([
+    '  peak of the process image VmHWM, MiB',
+    fmt(v.hwmKb.median / 1024),
+    fmt(e.hwmKb.median / 1024) + ' (empty Qt window)',
+    fmt(v.hwmKb.median / e.hwmKb.median) + 'x',
+  ]);
+  rows.push([
+    'from closing the window to the end of the process, ms: median (most)',
+    `${fmt(v.closeMs.median)} (${fmt(v.closeMs.max)})`,
+    `${fmt(e.closeMs.median)} (${fmt(e.closeMs.max)}) (empty Qt window)`,
+    '',
+  ]);
+  const withCount = (ratio, key) => `${fmt(ratio)}x${counted ? ` (instructions ${fmt(counted[key])}x)` : ''}`;
+  goal('start-up to first paint vs empty Qt window', '<= 1.15x', withCount(vsEmpty.min, 'empty'), vsEmpty.min <= 1.15);
+  goal('start-up to first paint vs the same widgets in Qt', '<= 1.05x', withCount(vsWidgets.min, 'widgets'), vsWidgets.min <= 1.05);
+  goal('from closing the window to the end of the process', '<= 100 ms', `${fmt(v.closeMs.max)} ms at most`, v.closeMs.max <= 100);
+  goal('peak memory vs empty Qt window', '<= 1.3x', fmt(m) + 'x', m <= 1.3);
+}
+
+function report(dir) {
+  const read = (name) => {
+    const path = `${dir}/${name}`;
+    return fs.existsSync(path) ? JSON.parse(fs.readFileSync(path, 'utf8')) : null;
+  };
+  const info = read('info.json');
+  const startup = read('startup.json');
+  const instructions = read('instructions.json');
+  const rows = [['measure', 'Velmora', 'peer', 'ratio']];
+  const goals = [['goal', 'needed', 'got', 'verdict']];
+  const hasBenchmarks = fs.existsSync(`${dir}/bench.json`);
+  if (hasBenchmarks) benchmarkRows(dir, read, rows, goals);
+  startupRows(startup, instructions, rows, goals);
 
   const out = [];
   if (info) out.push(info.text);
   out.push(table(rows), '', table(goals), '');
-  out.push(
+  if (hasBenchmarks) {
+    out.push(
     'Notes: Velmora times are the best of the Google Benchmark repetitions (build/default,',
     "RelWithDebInfo). Beside the npm peers the measures go in rounds: Velmora's benchmark, then",
     "the peer's best of two passes after a warm-up pass in Node.js; the ratio is the median of the",
-    "rounds' ratios, their range in brackets. Start-up figures are medians of alternating runs.",
+    "rounds' ratios, their range in brackets.",
     'The A and D commands run the window logic through the recording shell with the box text',
     'renderer: they measure the logic and its raster drawing, not glyph rendering or the toolkit.',
     'A tonal detect call is counted as two names (it lists the chord and its slash chords at once).',
     'chord-fingering searches frets 0-11 only; Velmora searches frets 0-24.'
+  );
+  }
+  out.push(
+    'Start-up: each round runs the three probes once, in turn, each to its first paint and then',
+    'closed; a ratio is that of the least times (the one that decides a goal), beside the median and',
+    "the middle half of the rounds' own ratios. The instructions are counted by callgrind from the",
+    'exec to the end of the first paint; they hardly move from run to run.'
   );
   console.log(out.join('\n'));
 }
@@ -391,13 +502,13 @@ switch (command) {
     break;
   }
   case 'startup':
-    console.log(JSON.stringify({ runs: Number(args[0]), velmora: startupFigures(args[1]), empty: startupFigures(args[2]) }));
+    console.log(JSON.stringify(startupRounds(Number(args[0]), args[1], args[2])));
     break;
   case 'report':
     report(args[0]);
     break;
   default:
     console.error('usage: node compare.js naming REPS | fingering CFG REPS | chord-lines CFG |');
-    console.error('       time-command REPS INPUT CWD COMMAND ARGS... | startup RUNS VELMORA EMPTY | report DIR');
+    console.error('       time-command REPS INPUT CWD COMMAND ARGS... | startup ROUNDS BUILD_DIR CFG | report DIR');
     process.exit(2);
 }
