@@ -1,6 +1,8 @@
 // Sans-serif text to a coverage mask: white glyphs on a clear image, the alpha copied out.
 #include "shell/QtTextRenderer.h"
 
+#include <algorithm>
+
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -17,13 +19,40 @@ const QFont& QtTextRenderer::FontFor(int cellHeight) const {
   font.setStyleHint(QFont::SansSerif);
   // Grey-scale coverage only: the mask is blended in one colour by the canvas.
   font.setStyleStrategy(QFont::NoSubpixelAntialias);
-  int size = cellHeight;
-  for (; size > 1; --size) {
+  font.setPixelSize(FittingPixelSize(font, cellHeight));
+  return Fonts_.emplace(cellHeight, font).first->second;
+}
+
+// Each size a font is loaded at costs a font engine, the dearest step of the first paint, so the
+// sizes are tried on copies of one loaded face (QRawFont makes those without the font matching);
+// only the size found is loaded, and its cell checked with the real metrics. The first face is
+// loaded where Liberation Sans's proportions put the answer, so it usually is the one kept.
+int QtTextRenderer::FittingPixelSize(QFont font, int cellHeight) const {
+  if (!Measure_.isValid()) {
+    font.setPixelSize(std::max(1, cellHeight * 7 / 8));
+    Measure_ = QRawFont::fromFont(font);
+  }
+  const auto fits = [this, cellHeight](int size) {
+    QRawFont sized = Measure_;
+    sized.setPixelSize(size);
+    // QFontMetrics::height() of that size.
+    return sized.isValid() && qRound(sized.ascent() + sized.descent()) <= cellHeight;
+  };
+  int size = std::clamp(static_cast<int>(Measure_.pixelSize()), 1, std::max(1, cellHeight));
+  if (fits(size)) {
+    while (size < cellHeight && fits(size + 1)) ++size;
+  } else {
+    while (size > 1 && !fits(size - 1)) --size;
+    size = std::max(1, size - 1);
+  }
+  font.setPixelSize(size);
+  if (QFontMetrics(font).height() <= cellHeight || size == 1) return size;
+  // The copies measured otherwise than the loaded font: search on loaded fonts.
+  for (size = cellHeight; size > 1; --size) {
     font.setPixelSize(size);
     if (QFontMetrics(font).height() <= cellHeight) break;
   }
-  font.setPixelSize(size);
-  return Fonts_.emplace(cellHeight, font).first->second;
+  return size;
 }
 
 TextMask QtTextRenderer::Render(std::string_view text, int cellHeight) const {

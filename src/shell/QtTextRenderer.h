@@ -4,6 +4,7 @@
 #include <map>
 
 #include <QFont>
+#include <QRawFont>
 
 #include "raster/TextRenderer.h"
 
@@ -19,7 +20,11 @@ class QtTextRenderer final : public TextRenderer {
   const QFont& FontFor(int cellHeight) const;
 
  private:
+  int FittingPixelSize(QFont font, int cellHeight) const;
+
   mutable std::map<int, QFont> Fonts_;
+  // The face at some size, whose copies at other sizes measure the cells of the search.
+  mutable QRawFont Measure_;
 };
 
 }  // namespace velmora
