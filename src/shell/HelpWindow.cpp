@@ -32,7 +32,11 @@ HelpWindow::HelpWindow()
   Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Pixel for pixel: never scaled to the label.
   Image1_->setScaledContents(false);
-  Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+}
+
+void HelpWindow::showEvent(QShowEvent* event) {
+  if (Image1_->pixmap().isNull()) Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+  QWidget::showEvent(event);
 }
 
 void HelpWindow::ShowHelp() {

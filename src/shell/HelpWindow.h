@@ -21,6 +21,11 @@ class HelpWindow final : public QWidget {
 
   QLabel& Image1() const { return *Image1_; }
 
+ protected:
+  // The picture is decoded when the window is first shown: most runs never show it, and every
+  // run starts sooner without it.
+  void showEvent(QShowEvent* event) override;
+
  private:
   QLabel* Image1_ = nullptr;
 };
