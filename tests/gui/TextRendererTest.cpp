@@ -15,9 +15,18 @@ class TextRendererTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void PicksTheLargestSizeWhoseCellFits_data() {
+    // The sizes are searched from the first height's guess: upwards and downwards.
+    QTest::addColumn<QList<int>>("heights");
+    QTest::newRow("rising") << QList<int>{9, 12, 15, 24, 40};
+    QTest::newRow("falling") << QList<int>{40, 24, 15, 12, 9};
+    QTest::newRow("small first") << QList<int>{1, 2, 13, 24};
+  }
+
   void PicksTheLargestSizeWhoseCellFits() {
+    QFETCH(QList<int>, heights);
     const QtTextRenderer renderer;
-    for (int height : {9, 12, 24, 40}) {
+    for (int height : heights) {
       const QFont& font = renderer.FontFor(height);
       QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
       QVERIFY(QFontMetrics(font).height() <= height);
