@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 
 #include "screen/Geometry.h"
 #include "shell/AboutBox.h"
@@ -23,14 +24,14 @@
 
 namespace velmora {
 
+namespace {
+constexpr int AboutAtTheLatestMs = 2000;
+}  // namespace
+
 MainWindow::MainWindow()
-    : Shell_(*this, Lists_),
-      Logic_(Shell_, Sans_),
-      About_(std::make_unique<AboutBox>(this)),
-      Help_(std::make_unique<HelpWindow>()) {
+    : Shell_(*this, Lists_), Logic_(Shell_, Sans_), Help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(QString::fromUtf8(MainCaption));
   setWindowIcon(ProgramIcon());
-  Shell_.SetWindow(WindowId::About, About_.get(), [this] { About_->ShowAbout(); });
   Shell_.SetWindow(WindowId::Help, Help_.get(), [this] { Help_->ShowHelp(); });
   // A fixed border: title, system menu, minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -97,8 +98,26 @@ bool MainWindow::Start(const std::string& configPath) {
   if (!Logic_.FormShow(configPath)) return false;
   CentreOnScreen();
   show();
-  About_->ShowAbout();
+  AboutDue_ = true;
+  // Should the window never be painted (started minimised), About comes all the same.
+  QTimer::singleShot(AboutAtTheLatestMs, this, &MainWindow::ShowAboutIfDue);
   return true;
+}
+
+AboutBox& MainWindow::About() {
+  if (!About_) {
+    About_ = std::make_unique<AboutBox>(this);
+    Shell_.SetWindow(WindowId::About, About_.get(), [this] { About_->ShowAbout(); });
+  }
+  if (AboutDue_) {
+    AboutDue_ = false;
+    About_->ShowAbout();
+  }
+  return *About_;
+}
+
+void MainWindow::ShowAboutIfDue() {
+  if (AboutDue_) About();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -113,6 +132,10 @@ void MainWindow::CentreOnScreen() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  // After the first paint of the picture (queued, so the paint and its flush come first).
+  if (AboutDue_ && watched == View_ && event->type() == QEvent::Paint) {
+    QMetaObject::invokeMethod(this, &MainWindow::ShowAboutIfDue, Qt::QueuedConnection);
+  }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);
     // An unhandled key travels on to the parents; only its first receiver counts, which is the

@@ -30,7 +30,8 @@ class MainWindow final : public QMainWindow {
 
   // The show event's work, before the window is ever shown: false when the configuration was
   // rejected (its message has been shown; the window must not be used). On success the window
-  // is centred on the screen and shown, with the About window in front of it.
+  // is centred on the screen and shown; the About window comes in front of it once the first
+  // paint is done, so that paint waits for nothing else (or sooner, when About() is asked for).
   bool Start(const std::string& configPath = "chords.cfg");
 
   QtShell& ShellAdapter() { return Shell_; }
@@ -41,7 +42,7 @@ class MainWindow final : public QMainWindow {
   QAction& Mode1() const { return *Mode1_; }
   QAction& Help1() const { return *Help1_; }
   QAction& Help2() const { return *Help2_; }
-  AboutBox& About() const { return *About_; }
+  AboutBox& About();
   HelpWindow& Help() const { return *Help_; }
   // Form2, a top-level window of its own.
   DiagramWindow& Diagrams() const { return *Diagrams_; }
@@ -56,6 +57,7 @@ class MainWindow final : public QMainWindow {
 
  private:
   void CentreOnScreen();
+  void ShowAboutIfDue();
 
   QtTextRenderer Sans_;
   std::array<ListBox*, 6> Lists_{};
@@ -65,7 +67,8 @@ class MainWindow final : public QMainWindow {
   QAction* Help2_ = nullptr;
   QtShell Shell_;
   Logic Logic_;
-  std::unique_ptr<AboutBox> About_;
+  std::unique_ptr<AboutBox> About_;  // made when first shown
+  bool AboutDue_ = false;            // the start-up's About window is still to be shown
   std::unique_ptr<HelpWindow> Help_;
   // After the logic it calls, so it is destroyed before the logic.
   std::unique_ptr<DiagramWindow> Diagrams_;

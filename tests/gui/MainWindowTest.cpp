@@ -62,7 +62,8 @@ class MainWindowTest : public QObject {
     AboutBox& about = Window_->About();
     QVERIFY(about.isVisible());
     QVERIFY(QTest::qWaitForWindowActive(&about));
-    QCOMPARE(QApplication::focusWidget(), &about.Button1());
+    // It comes after the main window's first paint, whose activation may still be on its way.
+    QTRY_COMPARE(QApplication::focusWidget(), &about.Button1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!about.isVisible());
   }
