@@ -1,6 +1,7 @@
 // Velmora's start-up to its first finished paint: the application and the main window built and
 // started as the program's main does, with the shipped chords.cfg given on the command line.
-// With --close the window is then closed as by its close button, to time the way out.
+// With --close the window is then closed as by its close button, to time the way out, once the
+// About window has been painted too.
 #include <cstring>
 
 #include <QApplication>
@@ -25,7 +26,10 @@ int main(int argc, char** argv) {
   velmora::MainWindow window;
   std::function<void()> closer;
   if (close) closer = [&window] { window.close(); };
-  velmora::probe::FirstPaintReport report(window.View(), start, mainEntry, closer);
+  // The About window follows the main window; the time until it is painted is printed too.
+  std::function<bool(const QWidget&)> about;
+  if (close) about = [](const QWidget& w) { return w.window()->objectName() == QStringLiteral("AboutBox"); };
+  velmora::probe::FirstPaintReport report(window.View(), start, mainEntry, closer, about);
   if (!window.Start(argv[argc - 1])) return 1;
   report.EnteringEventLoop();
   return QApplication::exec();

@@ -18,6 +18,7 @@
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace velmora::probe {
 
@@ -52,18 +53,26 @@ inline long PeakOfImageKb() {
   return -1;
 }
 
-// Waits for the widget's first paint event; once the event loop is back from it (the paint done
-// and flushed), prints the time since the start and the peak memory, and ends the event loop.
-// The times of main's entry, of the event loop's start and of the paint event's arrival go with
-// it, so the start-up can be told apart: loading, building the window, showing it, painting.
-// Given a way to close the window, it closes it instead of ending the loop, as a user would,
-// and prints the clock's reading at that moment ("close_ns"): whoever waits for the process
-// then knows how long it took to end.
+// Waits for the widget's first paint; the moment its window is back from the event that painted
+// it (the paint done and flushed to the window system) counts as the first finished paint. It
+// prints the time since the start and the peak memory at that moment, with the times of main's
+// entry, of the event loop's start and of the paint event's arrival, so the start-up can be told
+// apart: loading, building the window, showing it, painting. Then the process ends at once.
+// Given a way to close the window, it closes it instead, as a user would, and prints the clock's
+// reading at that moment ("close_ns"): whoever waits for the process then knows how long it took
+// to end. Given a test for another window's widgets, it first waits for that window's first
+// paint too and prints when it was done ("also_painted_ms").
 class FirstPaintReport final : public QObject {
  public:
-  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs, std::function<void()> close = {})
-      : StartNs_(startNs), MainNs_(mainNs), Close_(std::move(close)) {
+  FirstPaintReport(QWidget& widget, long long startNs, long long mainNs, std::function<void()> close = {},
+                   std::function<bool(const QWidget&)> also = {})
+      : Widget_(widget),
+        StartNs_(startNs),
+        MainNs_(mainNs),
+        Close_(std::move(close)),
+        Also_(std::move(also)) {
     widget.installEventFilter(this);
+    if (Also_) QCoreApplication::instance()->installEventFilter(this);
     // A probe that never sees a paint must not hang the script that runs it.
     QTimer::singleShot(60'000, this, [] {
       std::fprintf(stderr, "no paint within 60 s\n");
@@ -71,31 +80,65 @@ class FirstPaintReport final : public QObject {
     });
   }
 
-  // Call right before the event loop starts.
-  void EnteringEventLoop() { LoopNs_ = MonotonicNs(); }
+  // Call right after the window is shown, before the event loop starts.
+  void EnteringEventLoop() {
+    LoopNs_ = MonotonicNs();
+    Window_ = Widget_.window()->windowHandle();
+    if (Window_ == nullptr) {
+      std::fprintf(stderr, "the watched widget's window has not been shown\n");
+      std::exit(3);
+    }
+    Window_->installEventFilter(this);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Paint && PaintNs_ == 0) {
-      PaintNs_ = MonotonicNs();
-      QTimer::singleShot(0, this, [this] { Report(); });
+    if (watched == Window_ && FlushedNs_ == 0 &&
+        (event->type() == QEvent::Expose || event->type() == QEvent::UpdateRequest)) {
+      // Handled here rather than passed on, so the moment after it is known.
+      static_cast<QObject*>(Window_)->event(event);
+      if (PaintNs_ != 0) Flushed();
+      return true;
+    }
+    if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+      const auto& widget = *static_cast<const QWidget*>(watched);
+      if (&widget == &Widget_ && PaintNs_ == 0) PaintNs_ = MonotonicNs();
+      if (Also_ && AlsoNs_ == 0 && Also_(widget)) {
+        AlsoNs_ = MonotonicNs();
+        QTimer::singleShot(0, this, [this] {
+          AlsoDoneNs_ = MonotonicNs();
+          if (FlushedNs_ != 0) Report();
+        });
+      }
     }
     return QObject::eventFilter(watched, event);
   }
 
  private:
-  void Report() const {
-    const double ms = Since(MonotonicNs());
+  void Flushed() {
+    FlushedNs_ = MonotonicNs();
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
-    std::printf("first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f",
-                ms, usage.ru_maxrss, PeakOfImageKb(), Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+    MaxRssKb_ = usage.ru_maxrss;
+    HwmKb_ = PeakOfImageKb();
     if (!Close_) {
+      // At once, so that an instruction count of the probe ends with the paint too.
+      Print();
       std::printf("\n");
       std::fflush(stdout);
-      // At once, so that an instruction count of the probe ends with the paint too.
       std::_Exit(0);
     }
+    if (!Also_ || AlsoDoneNs_ != 0) QTimer::singleShot(0, this, [this] { Report(); });
+  }
+
+  void Print() const {
+    std::printf("first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f",
+                Since(FlushedNs_), MaxRssKb_, HwmKb_, Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+  }
+
+  void Report() const {
+    Print();
+    if (Also_) std::printf(" also_painted_ms %.3f", Since(AlsoDoneNs_));
     std::printf(" close_ns %lld\n", MonotonicNs());
     std::fflush(stdout);
     Close_();
@@ -103,11 +146,19 @@ class FirstPaintReport final : public QObject {
 
   double Since(long long ns) const { return static_cast<double>(ns - StartNs_) / 1e6; }
 
+  QWidget& Widget_;
+  QWindow* Window_ = nullptr;
   long long StartNs_;
   long long MainNs_;
   std::function<void()> Close_;
+  std::function<bool(const QWidget&)> Also_;
   long long LoopNs_ = 0;
   long long PaintNs_ = 0;
+  long long FlushedNs_ = 0;
+  long long AlsoNs_ = 0;
+  long long AlsoDoneNs_ = 0;
+  long MaxRssKb_ = 0;
+  long HwmKb_ = 0;
 };
 
 }  // namespace velmora::probe

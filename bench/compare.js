@@ -191,6 +191,7 @@ function startupSummary(runs) {
     maxrssKb: of((r) => r.maxrss_kb),
     hwmKb: of((r) => r.hwm_kb),
     closeMs: of((r) => r.close_to_end_ms),
+    alsoPainted: runs.every((r) => r.also_painted_ms > 0) ? of((r) => r.also_painted_ms) : null,
   };
 }
 
@@ -394,6 +395,9 @@ function startupRows(startup, instructions, rows, goals) {
     ratioText(vsEmpty),
   ]);
   rows.push(['  the same', '', `${ms(w.firstPaint)} (the same widgets in Qt)`, ratioText(vsWidgets)]);
+  if (v.alsoPainted) {
+    rows.push(['  until the About window, shown after it, is painted too, ms', ms(v.alsoPainted), '', '']);
+  }
   const phases = [
     ['  exec to main (loading the libraries)', 'main'],
     ['  main to the event loop (application, windows, configuration)', 'setup'],
