@@ -55,13 +55,13 @@ inline long PeakOfImageKb() {
 
 // Waits for the widget's first paint; the moment its window is back from the event that painted
 // it (the paint done and flushed to the window system) counts as the first finished paint. It
-// prints the time since the start and the peak memory at that moment, with the times of main's
-// entry, of the event loop's start and of the paint event's arrival, so the start-up can be told
-// apart: loading, building the window, showing it, painting. Then the process ends at once.
-// Given a way to close the window, it closes it instead, as a user would, and prints the clock's
-// reading at that moment ("close_ns"): whoever waits for the process then knows how long it took
-// to end. Given a test for another window's widgets, it first waits for that window's first
-// paint too and prints when it was done ("also_painted_ms").
+// prints the time since the start, the processor time and the peak memory at that moment, with
+// the times of main's entry, of the event loop's start and of the paint event's arrival, so the
+// start-up can be told apart: loading, building the window, showing it, painting. Then the
+// process ends at once. Given a way to close the window, it closes it instead, as a user would,
+// and prints the clock's reading at that moment ("close_ns"): whoever waits for the process then
+// knows how long it took to end. Given a test for another window's widgets, it first waits for
+// that window's first paint too and prints when it was done ("also_painted_ms").
 class FirstPaintReport final : public QObject {
  public:
   FirstPaintReport(QWidget& widget, long long startNs, long long mainNs, std::function<void()> close = {},
@@ -120,6 +120,8 @@ class FirstPaintReport final : public QObject {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     MaxRssKb_ = usage.ru_maxrss;
+    const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + t.tv_usec / 1e3; };
+    CpuMs_ = ms(usage.ru_utime) + ms(usage.ru_stime);
     HwmKb_ = PeakOfImageKb();
     if (!Close_) {
       // At once, so that an instruction count of the probe ends with the paint too.
@@ -132,8 +134,10 @@ class FirstPaintReport final : public QObject {
   }
 
   void Print() const {
-    std::printf("first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f",
-                Since(FlushedNs_), MaxRssKb_, HwmKb_, Since(MainNs_), Since(LoopNs_), Since(PaintNs_));
+    std::printf(
+        "first_paint_ms %.3f maxrss_kb %ld hwm_kb %ld main_ms %.3f loop_ms %.3f paint_event_ms %.3f cpu_ms "
+        "%.3f",
+        Since(FlushedNs_), MaxRssKb_, HwmKb_, Since(MainNs_), Since(LoopNs_), Since(PaintNs_), CpuMs_);
   }
 
   void Report() const {
@@ -159,6 +163,7 @@ class FirstPaintReport final : public QObject {
   long long AlsoDoneNs_ = 0;
   long MaxRssKb_ = 0;
   long HwmKb_ = 0;
+  double CpuMs_ = 0;  // of this process image, user and system, to the first finished paint
 };
 
 }  // namespace velmora::probe

@@ -191,17 +191,18 @@ function startupSummary(runs) {
     maxrssKb: of((r) => r.maxrss_kb),
     hwmKb: of((r) => r.hwm_kb),
     closeMs: of((r) => r.close_to_end_ms),
+    cpu: of((r) => r.cpu_ms),
     alsoPainted: runs.every((r) => r.also_painted_ms > 0) ? of((r) => r.also_painted_ms) : null,
   };
 }
 
-// A ratio of two probes' start-ups: of their minima, and the median and the middle half of the
-// ratios of the runs of the same round.
-function startupRatio(startup, a, b) {
-  const ra = startup.runs[a], rb = startup.runs[b];
-  const perRound = ra.map((r, i) => r.first_paint_ms / rb[i].first_paint_ms);
-  const min = Math.min(...ra.map((r) => r.first_paint_ms)) / Math.min(...rb.map((r) => r.first_paint_ms));
-  return { min, median: median(perRound), q1: quantile(perRound, 0.25), q3: quantile(perRound, 0.75) };
+// A ratio of two probes' start-ups in one figure: the median and the middle half of the ratios
+// of the runs of the same round (the median decides a goal: it moves least between runs), and
+// the ratio of the least figures.
+function startupRatio(startup, a, b, figure = (r) => r.first_paint_ms) {
+  const ra = startup.runs[a].map(figure), rb = startup.runs[b].map(figure);
+  const perRound = ra.map((x, i) => x / rb[i]);
+  return { median: median(perRound), q1: quantile(perRound, 0.25), q3: quantile(perRound, 0.75), min: Math.min(...ra) / Math.min(...rb) };
 }
 
 // --- The table ---------------------------------------------------------------------------------
@@ -384,12 +385,15 @@ function startupRows(startup, instructions, rows, goals) {
   const v = startupSummary(startup.runs.velmora);
   const w = startupSummary(startup.runs.widgets);
   const e = startupSummary(startup.runs.empty);
-  const ratioText = (r) => `${fmt(r.min)}x (rounds ${fmt(r.median)}x, ${fmt(r.q1)}-${fmt(r.q3)}x)`;
+  const ratioText = (r) => `${fmt(r.median)}x (${fmt(r.q1)}-${fmt(r.q3)}x; least ${fmt(r.min)}x)`;
   const vsEmpty = startupRatio(startup, 'velmora', 'empty');
   const vsWidgets = startupRatio(startup, 'velmora', 'widgets');
-  const ms = (f) => `${fmt(f.min)} (median ${fmt(f.median)})`;
+  const cpu = (r) => r.cpu_ms;
+  const cpuEmpty = startupRatio(startup, 'velmora', 'empty', cpu);
+  const cpuWidgets = startupRatio(startup, 'velmora', 'widgets', cpu);
+  const ms = (f) => `${fmt(f.median)} (least ${fmt(f.min)})`;
   rows.push([
-    `start-up to first finished paint, ms: least of ${startup.rounds} rounds (Xvfb)`,
+    `start-up to first finished paint, ms: median of ${startup.rounds} rounds (Xvfb)`,
     ms(v.firstPaint),
     `${ms(e.firstPaint)} (empty Qt window)`,
     ratioText(vsEmpty),
@@ -398,6 +402,12 @@ function startupRows(startup, instructions, rows, goals) {
   if (v.alsoPainted) {
     rows.push(['  until the About window, shown after it, is painted too, ms', ms(v.alsoPainted), '', '']);
   }
+  rows.push([
+    '  processor time to it, ms',
+    ms(v.cpu),
+    `${ms(e.cpu)} / ${ms(w.cpu)}`,
+    `${fmt(cpuEmpty.median)}x / ${fmt(cpuWidgets.median)}x`,
+  ]);
   const phases = [
     ['  exec to main (loading the libraries)', 'main'],
     ['  main to the event loop (application, windows, configuration)', 'setup'],
@@ -405,7 +415,7 @@ function startupRows(startup, instructions, rows, goals) {
     ['  the first paint event and its flush', 'paint'],
   ];
   for (const [what, key] of phases) {
-    rows.push([`${what}, ms, median`, fmt(v[key].median), `${fmt(e[key].median)} / ${fmt(w[key].median)}`, '']);
+    rows.push([`${what}, ms, median`, fmt(v[key].median), `${fmt(e[key].median)} / ${fmt(w[key].median)} (empty / widgets)`, '']);
   }
   let counted = null;
   if (instructions) {
@@ -442,9 +452,11 @@ function startupRows(startup, instructions, rows, goals) {
     `${fmt(e.closeMs.median)} (${fmt(e.closeMs.max)}) (empty Qt window)`,
     '',
   ]);
-  const withCount = (ratio, key) => `${fmt(ratio)}x${counted ? ` (instructions ${fmt(counted[key])}x)` : ''}`;
-  goal('start-up to first paint vs empty Qt window', '<= 1.15x', withCount(vsEmpty.min, 'empty'), vsEmpty.min <= 1.15);
-  goal('start-up to first paint vs the same widgets in Qt', '<= 1.05x', withCount(vsWidgets.min, 'widgets'), vsWidgets.min <= 1.05);
+  const withCount = (ratio, processor, key) =>
+    `${fmt(ratio.median)}x (processor ${fmt(processor.median)}x${counted ? `, instructions ${fmt(counted[key])}x` : ''})`;
+  goal('start-up to first paint vs empty Qt window', '<= 1.15x', withCount(vsEmpty, cpuEmpty, 'empty'), vsEmpty.median <= 1.15);
+  goal('start-up to first paint vs the same widgets in Qt', '<= 1.05x', withCount(vsWidgets, cpuWidgets, 'widgets'),
+    vsWidgets.median <= 1.05);
   goal('from closing the window to the end of the process', '<= 100 ms', `${fmt(v.closeMs.max)} ms at most`, v.closeMs.max <= 100);
   goal('peak memory vs empty Qt window', '<= 1.3x', fmt(m) + 'x', m <= 1.3);
 }
@@ -480,9 +492,9 @@ function report(dir) {
   }
   out.push(
     'Start-up: each round runs the three probes once, in turn, each to its first paint and then',
-    'closed; a ratio is that of the least times (the one that decides a goal), beside the median and',
-    "the middle half of the rounds' own ratios. The instructions are counted by callgrind from the",
-    'exec to the end of the first paint; they hardly move from run to run.'
+    "closed; a ratio is the median of the rounds' own ratios (the one that decides a goal), their",
+    'middle half in brackets, beside the ratio of the least times. The instructions are counted by',
+    'callgrind from the exec to the end of the first paint; they hardly move from run to run.'
   );
   console.log(out.join('\n'));
 }
