@@ -19,7 +19,6 @@ HelpWindow::HelpWindow()
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Help"));
-  setWindowIcon(ProgramIcon());
   setFixedSize(ClientWidth, ClientHeight);
   QPalette black = palette();
   black.setColor(QPalette::Window, Qt::black);
@@ -35,7 +34,10 @@ HelpWindow::HelpWindow()
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
-  if (Image1_->pixmap().isNull()) Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+  if (Image1_->pixmap().isNull()) {
+    setWindowIcon(ProgramIcon());
+    Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+  }
   QWidget::showEvent(event);
 }
 

@@ -22,8 +22,8 @@ class HelpWindow final : public QWidget {
   QLabel& Image1() const { return *Image1_; }
 
  protected:
-  // The picture is decoded when the window is first shown: most runs never show it, and every
-  // run starts sooner without it.
+  // The picture and the icon are decoded when the window is first shown: most runs never show
+  // it, and every run starts sooner without them.
   void showEvent(QShowEvent* event) override;
 
  private:

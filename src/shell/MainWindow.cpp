@@ -25,13 +25,12 @@
 namespace velmora {
 
 namespace {
-constexpr int AboutAtTheLatestMs = 2000;
+constexpr int AfterFirstPaintAtTheLatestMs = 2000;
 }  // namespace
 
 MainWindow::MainWindow()
     : Shell_(*this, Lists_), Logic_(Shell_, Sans_), Help_(std::make_unique<HelpWindow>()) {
   setWindowTitle(QString::fromUtf8(MainCaption));
-  setWindowIcon(ProgramIcon());
   Shell_.SetWindow(WindowId::Help, Help_.get(), [this] { Help_->ShowHelp(); });
   // A fixed border: title, system menu, minimise and close, no maximise.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -81,7 +80,6 @@ MainWindow::MainWindow()
 
   // Form2 stays hidden until the logic shows it, and mirrors the diagram text.
   Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
-  Diagrams_->setWindowIcon(ProgramIcon());
   Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
   Shell_.SetDiagramSink([this](const std::vector<std::string>& lines) { Diagrams_->SetLines(lines); });
 
@@ -98,10 +96,21 @@ bool MainWindow::Start(const std::string& configPath) {
   if (!Logic_.FormShow(configPath)) return false;
   CentreOnScreen();
   show();
+  AfterFirstPaintDue_ = true;
   AboutDue_ = true;
-  // Should the window never be painted (started minimised), About comes all the same.
-  QTimer::singleShot(AboutAtTheLatestMs, this, &MainWindow::ShowAboutIfDue);
+  // Should the window never be painted (started minimised), the rest comes all the same.
+  QTimer::singleShot(AfterFirstPaintAtTheLatestMs, this, &MainWindow::AfterFirstPaint);
   return true;
+}
+
+void MainWindow::AfterFirstPaint() {
+  if (!AfterFirstPaintDue_) return;
+  AfterFirstPaintDue_ = false;
+  // Decoding the icon is the first use of the image readers, worth a few milliseconds.
+  const QIcon icon = ProgramIcon();
+  setWindowIcon(icon);
+  Diagrams_->setWindowIcon(icon);
+  About();
 }
 
 AboutBox& MainWindow::About() {
@@ -114,10 +123,6 @@ AboutBox& MainWindow::About() {
     About_->ShowAbout();
   }
   return *About_;
-}
-
-void MainWindow::ShowAboutIfDue() {
-  if (AboutDue_) About();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -133,8 +138,8 @@ void MainWindow::CentreOnScreen() {
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
   // After the first paint of the picture (queued, so the paint and its flush come first).
-  if (AboutDue_ && watched == View_ && event->type() == QEvent::Paint) {
-    QMetaObject::invokeMethod(this, &MainWindow::ShowAboutIfDue, Qt::QueuedConnection);
+  if (AfterFirstPaintDue_ && watched == View_ && event->type() == QEvent::Paint) {
+    QMetaObject::invokeMethod(this, &MainWindow::AfterFirstPaint, Qt::QueuedConnection);
   }
   if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
     auto* widget = static_cast<QWidget*>(watched);

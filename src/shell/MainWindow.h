@@ -30,8 +30,8 @@ class MainWindow final : public QMainWindow {
 
   // The show event's work, before the window is ever shown: false when the configuration was
   // rejected (its message has been shown; the window must not be used). On success the window
-  // is centred on the screen and shown; the About window comes in front of it once the first
-  // paint is done, so that paint waits for nothing else (or sooner, when About() is asked for).
+  // is centred on the screen and shown. The first paint waits for nothing else: the windows'
+  // icons and the About window in front come once it is done (About sooner when asked for).
   bool Start(const std::string& configPath = "chords.cfg");
 
   QtShell& ShellAdapter() { return Shell_; }
@@ -57,7 +57,7 @@ class MainWindow final : public QMainWindow {
 
  private:
   void CentreOnScreen();
-  void ShowAboutIfDue();
+  void AfterFirstPaint();
 
   QtTextRenderer Sans_;
   std::array<ListBox*, 6> Lists_{};
@@ -69,6 +69,7 @@ class MainWindow final : public QMainWindow {
   Logic Logic_;
   std::unique_ptr<AboutBox> About_;  // made when first shown
   bool AboutDue_ = false;            // the start-up's About window is still to be shown
+  bool AfterFirstPaintDue_ = false;
   std::unique_ptr<HelpWindow> Help_;
   // After the logic it calls, so it is destroyed before the logic.
   std::unique_ptr<DiagramWindow> Diagrams_;

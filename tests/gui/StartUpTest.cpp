@@ -1,4 +1,5 @@
-// Start-up with a rejected configuration: one message box, captioned "Velmora", no window.
+// Start-up with a rejected configuration: one message box, captioned "Velmora", no window. With
+// the shipped one: the first paint first, then the icons and the About window in front.
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -7,6 +8,9 @@
 #include <QTimer>
 
 #include "gui/GuiTests.h"
+#include "shell/AboutBox.h"
+#include "shell/CanvasView.h"
+#include "shell/DiagramWindow.h"
 #include "shell/MainWindow.h"
 
 namespace velmora {
@@ -20,10 +24,69 @@ struct SeenBox {
   int VisibleWindows = 0;  // top-level windows shown beside the box
 };
 
+bool AnAboutWindowExists() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<AboutBox*>(w)) return true;
+  }
+  return false;
+}
+
+// Notes, at the picture's first paint, whether the About window had been made by then.
+class FirstPaintWatch final : public QObject {
+ public:
+  explicit FirstPaintWatch(QWidget& view) { view.installEventFilter(this); }
+  int Paints = 0;
+  bool AboutBeforeFirstPaint = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && Paints++ == 0) AboutBeforeFirstPaint = AnAboutWindowExists();
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 class StartUpTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void TheFirstPaintComesBeforeTheIconsAndTheAboutWindow() {
+    MainWindow window;
+    window.ShellAdapter().SetMessagePresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+    const FirstPaintWatch watch(window.View());
+    QVERIFY(window.Start(VELMORA_SOURCE_DIR "/resources/chords.cfg"));
+    QVERIFY(window.isVisible());
+    QVERIFY(!AnAboutWindowExists());
+    QVERIFY(window.windowIcon().isNull());
+
+    QTRY_VERIFY(watch.Paints > 0);
+    QVERIFY(!watch.AboutBeforeFirstPaint);
+    QTRY_VERIFY(AnAboutWindowExists());
+    AboutBox& about = window.About();
+    QVERIFY(about.isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(&about));
+    QVERIFY(!window.windowIcon().isNull());
+    QVERIFY(!window.Diagrams().windowIcon().isNull());
+
+    // Shown once: dismissed, it stays hidden.
+    about.hide();
+    QTest::qWait(50);
+    QVERIFY(!window.About().isVisible());
+  }
+
+  void TheAboutWindowAskedForBeforeTheFirstPaintIsShownAtOnce() {
+    MainWindow window;
+    window.ShellAdapter().SetMessagePresenter([](const QString& text) { QFAIL(qPrintable(text)); });
+    QVERIFY(window.Start(VELMORA_SOURCE_DIR "/resources/chords.cfg"));
+    AboutBox& about = window.About();
+    QVERIFY(about.isVisible());
+    about.hide();
+    // Nothing shows it again after the first paint.
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(!window.windowIcon().isNull());
+    QVERIFY(!about.isVisible());
+    QCOMPARE(&window.About(), &about);
+  }
+
   void RejectedConfigurationShowsOneMessage_data() {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("message");
