@@ -1,6 +1,7 @@
 // The Node.js half of bench/compare: times the peers (tonal's chord detection, chord-fingering)
-// on the same chords as Velmora's benchmarks, times a command, and prints the table. The peers
-// are found through NODE_PATH, in the temporary folder bench/compare installs them into.
+// on the same chords as Velmora's benchmarks in rounds with them, times a command, runs the
+// start-up probes in rounds, and prints the table. The peers are found through NODE_PATH, in the
+// temporary folder bench/compare installs them into.
 'use strict';
 
 const fs = require('fs');
@@ -16,19 +17,6 @@ function median(values) {
   const sorted = [...values].sort((a, b) => a - b);
   const mid = Math.floor(sorted.length / 2);
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
-}
-
-// Times one pass `reps` times after a warm-up pass that lets the JIT settle.
-function timeReps(reps, pass) {
-  pass();
-  const times = [];
-  let result;
-  for (let i = 0; i < reps; i++) {
-    const start = nowMs();
-    result = pass();
-    times.push(nowMs() - start);
-  }
-  return { times, medianMs: median(times), bestMs: Math.min(...times), result };
 }
 
 // The chord types of chords.cfg: the lines that start with the chord marker, six intervals each.
@@ -70,29 +58,72 @@ function namingTable() {
   return table;
 }
 
-function naming(reps) {
+// One pass of tonal's Chord.detect over the naming table: the names it returned.
+function namingPass() {
   const { Chord } = require('tonal');
   const table = namingTable();
-  const run = timeReps(reps, () => {
-    let names = 0;
-    for (const notes of table) names += Chord.detect(notes).length;
-    return names;
-  });
-  return { sets: table.length, namesReturned: run.result, medianMs: run.medianMs, bestMs: run.bestMs };
+  return {
+    sets: table.length,
+    run() {
+      let names = 0;
+      for (const notes of table) names += Chord.detect(notes).length;
+      return names;
+    },
+  };
 }
 
-function fingering(cfgPath, reps) {
+// One pass of chord-fingering over every chord type of chords.cfg on every root, standard tuning.
+function fingeringPass(cfgPath) {
   const { findFingerings } = require('chord-fingering');
   const chords = [];
   for (const type of chordTypes(cfgPath)) {
     for (let root = 0; root < 12; root++) chords.push(chordNotes(type.intervals, root));
   }
-  const run = timeReps(reps, () => {
-    let fingerings = 0;
-    for (const notes of chords) fingerings += findFingerings(notes, [], notes[0], 'E-A-D-G-B-E').length;
-    return fingerings;
-  });
-  return { chords: chords.length, fingerings: run.result, medianMs: run.medianMs, bestMs: run.bestMs };
+  return {
+    chords: chords.length,
+    run() {
+      let fingerings = 0;
+      for (const notes of chords) fingerings += findFingerings(notes, [], notes[0], 'E-A-D-G-B-E').length;
+      return fingerings;
+    },
+  };
+}
+
+// Velmora's naming and fingering benchmarks and the peers' passes in rounds, all from this one
+// process: the peers' code stays compiled from round to round, so each round is one short run on
+// each side, and both sides of a round's ratio see the shared machine at nearly the same moment.
+// Writes round-N-velmora.json (Google Benchmark's), round-N-naming.json and round-N-fingering.json.
+function peerRounds(rounds, bench, cfgPath, dir) {
+  const names = namingPass();
+  const fingers = fingeringPass(cfgPath);
+  names.run();  // not counted: the JIT settles
+  fingers.run();
+  const timed = (pass) => {
+    const start = nowMs();
+    const result = pass.run();
+    return { result, ms: nowMs() - start };
+  };
+  for (let r = 1; r <= rounds; r++) {
+    const out = `${dir}/round-${r}-velmora.json`;
+    const run = spawnSync(
+      bench,
+      [
+        '--benchmark_filter=^(NameChordTextOnEverySet|BM_AllWindowsOfShippedChordsStandardTuning/0)$',
+        '--benchmark_min_time=0.2',
+        '--benchmark_repetitions=3',
+        '--benchmark_format=json',
+        '--benchmark_out_format=json',
+        `--benchmark_out=${out}`,
+      ],
+      { stdio: ['ignore', 'ignore', 'pipe'], encoding: 'utf8' }
+    );
+    if (run.error) throw run.error;
+    if (run.status !== 0) throw new Error(`${bench} failed (${run.status}): ${run.stderr.slice(0, 500)}`);
+    const n = timed(names);
+    fs.writeFileSync(`${dir}/round-${r}-naming.json`, JSON.stringify({ sets: names.sets, namesReturned: n.result, bestMs: n.ms }));
+    const f = timed(fingers);
+    fs.writeFileSync(`${dir}/round-${r}-fingering.json`, JSON.stringify({ chords: fingers.chords, fingerings: f.result, bestMs: f.ms }));
+  }
 }
 
 // One line "C E G" per chord type of chords.cfg on every root, for velmora-cli.
@@ -271,10 +302,14 @@ function benchmarkRows(dir, read, rows, goals) {
     const v = benchmarks(`${dir}/round-${r}-velmora.json`);
     rounds.push({ names: v[nameBench], windows: v[fb], tonal: read(`round-${r}-naming.json`), cf: read(`round-${r}-fingering.json`) });
   }
+  // Each side at its least time over the rounds: on a shared machine a pass is only ever slowed
+  // down, so the least is the steadiest figure; the rounds' own ratios are shown beside it.
   const med = (f) => median(rounds.map(f));
-  const spread = (f) => {
+  const least = (f) => Math.min(...rounds.map(f));
+  const most = (f) => Math.max(...rounds.map(f));
+  const spread = (ratio, f) => {
     const values = rounds.map(f);
-    return `${fmt(median(values))}x (${fmt(Math.min(...values))}-${fmt(Math.max(...values))}x)`;
+    return `${fmt(ratio)}x (rounds ${fmt(median(values))}x, ${fmt(quantile(values, 0.25))}-${fmt(quantile(values, 0.75))}x)`;
   };
 
   // Naming: one tonal detect call answers both kinds (its list holds the chord and the slash
@@ -282,14 +317,19 @@ function benchmarkRows(dir, read, rows, goals) {
   const tableNames = 4095 * 12 * 2;
   const vNamesPerS = (r) => tableNames / (r.names.ms / 1e3);
   const tNamesPerS = (r) => (r.tonal.sets * 2) / (r.tonal.bestMs / 1e3);
-  const namingRatio = med((r) => vNamesPerS(r) / tNamesPerS(r));
+  const namingRatio = most(vNamesPerS) / most(tNamesPerS);
   rows.push([
-    'names/s, every note set on every root, both kinds',
-    rate(med(vNamesPerS)),
-    rate(med(tNamesPerS)) + ' (tonal Chord.detect)',
-    spread((r) => vNamesPerS(r) / tNamesPerS(r)),
+    `names/s, every note set on every root, both kinds (best of ${rounds.length} rounds)`,
+    rate(most(vNamesPerS)),
+    rate(most(tNamesPerS)) + ' (tonal Chord.detect)',
+    spread(namingRatio, (r) => vNamesPerS(r) / tNamesPerS(r)),
   ]);
-  rows.push(['  full table (4095 sets x 12 roots), ms', fmt(med((r) => r.names.ms)), fmt(med((r) => r.tonal.bestMs)), '']);
+  rows.push([
+    '  full table (4095 sets x 12 roots), ms: least (median)',
+    `${fmt(least((r) => r.names.ms))} (${fmt(med((r) => r.names.ms))})`,
+    `${fmt(least((r) => r.tonal.bestMs))} (${fmt(med((r) => r.tonal.bestMs))})`,
+    '',
+  ]);
   goals.push(['naming vs tonal', '>= 300x', fmt(namingRatio) + 'x', verdict(namingRatio >= 300)]);
 
   // Fingerings in standard tuning, the filter off as chord-fingering has none.
@@ -300,18 +340,18 @@ function benchmarkRows(dir, read, rows, goals) {
   const cPerChordUs = (r) => (r.cf.bestMs * 1e3) / r.cf.chords;
   const vPerFingeringUs = (r) => (r.windows.ms * 1e3) / fingerings;
   const cPerFingeringUs = (r) => (r.cf.bestMs * 1e3) / r.cf.fingerings;
-  const fingeringRatio = med((r) => cPerChordUs(r) / vPerChordUs(r));
+  const fingeringRatio = least(cPerChordUs) / least(vPerChordUs);
   rows.push([
-    `all fingerings of a chord, standard tuning, us/chord (${chords} chords)`,
-    fmt(med(vPerChordUs)),
-    fmt(med(cPerChordUs)) + ' (chord-fingering)',
-    spread((r) => cPerChordUs(r) / vPerChordUs(r)),
+    `all fingerings of a chord, standard tuning, us/chord (${chords} chords; least of the rounds)`,
+    fmt(least(vPerChordUs)),
+    fmt(least(cPerChordUs)) + ' (chord-fingering)',
+    spread(fingeringRatio, (r) => cPerChordUs(r) / vPerChordUs(r)),
   ]);
   rows.push([
     '  us/fingering',
-    `${fmt(med(vPerFingeringUs))} (${fingerings} on frets 0-24)`,
-    `${fmt(med(cPerFingeringUs))} (${first.cf.fingerings} on frets 0-11)`,
-    spread((r) => cPerFingeringUs(r) / vPerFingeringUs(r)),
+    `${fmt(least(vPerFingeringUs))} (${fingerings} on frets 0-24)`,
+    `${fmt(least(cPerFingeringUs))} (${first.cf.fingerings} on frets 0-11)`,
+    spread(least(cPerFingeringUs) / least(vPerFingeringUs), (r) => cPerFingeringUs(r) / vPerFingeringUs(r)),
   ]);
   const fbOn = 'BM_AllWindowsOfShippedChordsStandardTuning/1';
   rows.push([
@@ -481,9 +521,10 @@ function report(dir) {
   if (hasBenchmarks) {
     out.push(
     'Notes: Velmora times are the best of the Google Benchmark repetitions (build/default,',
-    "RelWithDebInfo). Beside the npm peers the measures go in rounds: Velmora's benchmark, then",
-    "the peer's best of two passes after a warm-up pass in Node.js; the ratio is the median of the",
-    "rounds' ratios, their range in brackets.",
+    "RelWithDebInfo). Beside the npm peers the measures go in rounds from one Node.js process:",
+    "Velmora's benchmark (the best of three short repetitions), then one pass of each peer, whose",
+    'code stays compiled from round to round; a ratio is that of the two sides at their best over',
+    "the rounds (the one that decides a goal), beside the median and middle half of the rounds' own.",
     'The A and D commands run the window logic through the recording shell with the box text',
     'renderer: they measure the logic and its raster drawing, not glyph rendering or the toolkit.',
     'A tonal detect call is counted as two names (it lists the chord and its slash chords at once).',
@@ -503,12 +544,6 @@ function report(dir) {
 
 const [, , command, ...args] = process.argv;
 switch (command) {
-  case 'naming':
-    console.log(JSON.stringify(naming(Number(args[0] || 5))));
-    break;
-  case 'fingering':
-    console.log(JSON.stringify(fingering(args[0], Number(args[1] || 5))));
-    break;
   case 'chord-lines':
     process.stdout.write(chordLines(args[0]));
     break;
@@ -517,6 +552,9 @@ switch (command) {
     console.log(JSON.stringify(timeCommand(Number(reps), input, cwd, cmd, rest)));
     break;
   }
+  case 'peer-rounds':
+    peerRounds(Number(args[0]), args[1], args[2], args[3]);
+    break;
   case 'startup':
     console.log(JSON.stringify(startupRounds(Number(args[0]), args[1], args[2])));
     break;
@@ -524,7 +562,7 @@ switch (command) {
     report(args[0]);
     break;
   default:
-    console.error('usage: node compare.js naming REPS | fingering CFG REPS | chord-lines CFG |');
+    console.error('usage: node compare.js peer-rounds ROUNDS BENCH CFG DIR | chord-lines CFG |');
     console.error('       time-command REPS INPUT CWD COMMAND ARGS... | startup ROUNDS BUILD_DIR CFG | report DIR');
     process.exit(2);
 }
