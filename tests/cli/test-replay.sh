@@ -106,7 +106,7 @@ refuse replay "unknown option '--quiet'" --quiet
 refuse replay "--config needs a file name" a.txt --config
 refuse replay "at most one SCRIPT" a.txt b.txt
 replay --config "$config" no-such-script.txt
-[[ $status -eq 1 ]] || fail "missing script: exit status $status, expected 1"
+[[ $status -eq 2 ]] || fail "missing script: exit status $status, expected 2"
 grep -q "cannot open 'no-such-script.txt'" "$tmp/err" || fail "missing script: $(cat "$tmp/err")"
 
 echo "test-replay: ok"
