@@ -34,7 +34,10 @@ class RecordingShell : public Shell {
     Visible.insert(window);
     ++ShowRequests[window];
   }
-  void SetDiagramText(const std::vector<std::string>& lines) override { DiagramLines = lines; }
+  void UpdateDiagramText(int firstLine, std::span<const std::string> lines) override {
+    DiagramLines.resize(static_cast<std::size_t>(firstLine));
+    DiagramLines.insert(DiagramLines.end(), lines.begin(), lines.end());
+  }
   std::optional<std::string> AskSavePath() override {
     ++SaveDialogs;
     return SavePath;

@@ -50,8 +50,6 @@ DiagramWindow::DiagramWindow(Logic& logic, QWidget* parent) : QMainWindow(parent
   move(screen()->availableGeometry().topLeft());
 }
 
-void DiagramWindow::SetLines(const std::vector<std::string>& lines) { Memo_->SetLines(lines); }
-
 void DiagramWindow::closeEvent(QCloseEvent* event) {
   hide();
   event->accept();

@@ -20,8 +20,6 @@ class DiagramWindow final : public QMainWindow {
   // Hidden until the logic shows it; placed at the top-left corner of the screen.
   explicit DiagramWindow(Logic& logic, QWidget* parent = nullptr);
 
-  // Shows the diagram text (Windows-1252 lines).
-  void SetLines(const std::vector<std::string>& lines);
   FixedTextView& Memo() const { return *Memo_; }
 
  protected:

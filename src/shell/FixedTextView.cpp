@@ -37,8 +37,9 @@ FixedTextView::FixedTextView(QWidget* parent) : QWidget(parent) {
   setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void FixedTextView::SetLines(const std::vector<std::string>& lines) {
-  Lines_ = lines;
+void FixedTextView::ReplaceFrom(int firstLine, std::span<const std::string> lines) {
+  Lines_.resize(static_cast<std::size_t>(std::clamp(firstLine, 0, static_cast<int>(Lines_.size()))));
+  Lines_.insert(Lines_.end(), lines.begin(), lines.end());
   Select(Clamped(Anchor_), Clamped(Cursor_));
 }
 

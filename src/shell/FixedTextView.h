@@ -2,6 +2,7 @@
 // selectable with the mouse and copied to the clipboard as Unicode.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -19,7 +20,10 @@ class FixedTextView final : public QWidget {
   explicit FixedTextView(QWidget* parent = nullptr);
 
   // Replaces the text; a selection keeps its place as far as the new text reaches.
-  void SetLines(const std::vector<std::string>& lines);
+  void SetLines(const std::vector<std::string>& lines) { ReplaceFrom(0, lines); }
+  // Replaces the lines from firstLine on, keeping those before: the cost is that of the lines
+  // given, however long the text is.
+  void ReplaceFrom(int firstLine, std::span<const std::string> lines);
   const std::vector<std::string>& Lines() const { return Lines_; }
 
   // The selected characters in Unicode, lines joined by "\n"; empty without a selection.

@@ -76,8 +76,8 @@ void QtShell::ShowWindow(WindowId window) {
   if (!shown.testAttribute(Qt::WA_ShowWithoutActivating)) shown.activateWindow();
 }
 
-void QtShell::SetDiagramText(const std::vector<std::string>& lines) {
-  if (Sink_) Sink_(lines);
+void QtShell::UpdateDiagramText(int firstLine, std::span<const std::string> lines) {
+  if (Sink_) Sink_(firstLine, lines);
 }
 
 std::optional<std::string> QtShell::AskSavePath() { return Asker_ ? Asker_() : RunSaveDialog(); }

@@ -39,7 +39,7 @@ replay --config other.cfg sus2.txt
 [[ $status -eq 0 ]] || fail "other.cfg: exit status $status"
 grep -qx 'chord Csus2' "$tmp/out" || fail "--config other.cfg was not read: $(grep '^chord' "$tmp/out")"
 
-"$cli" replay --help | grep -q '^usage: velmora-cli replay' || fail "replay --help shows no usage"
+"$cli" replay --help | grep '^usage: velmora-cli replay' >/dev/null || fail "replay --help shows no usage"
 
 # bad LINE PATTERN: the line, after a state, a comment and a blank line, is line 4; it stops the
 # run with status 2 and one stderr line, and the state printed before it stays.
