@@ -25,7 +25,9 @@ class RecordingShell : public Shell {
 
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void SetCaption(const std::string& text) override { Caption = text; }
-  void SetListItems(ListId list, const std::vector<std::string>& items) override { Lists[list].Items = items; }
+  void SetListItems(ListId list, const std::vector<std::string>& items) override {
+    Lists[list].Items = items;
+  }
   void SetListSelection(ListId list, int index) override { Lists[list].Selection = index; }
   void SetListEnabled(ListId list, bool enabled) override { Lists[list].Enabled = enabled; }
   void FocusHolder() override { ++FocusHolderCalls; }

@@ -83,8 +83,9 @@ MainWindow::MainWindow()
   Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
   Diagrams_->setWindowIcon(ProgramIcon());
   Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
-  Shell_.SetDiagramSink(
-      [this](int firstLine, std::span<const std::string> lines) { Diagrams_->Memo().ReplaceFrom(firstLine, lines); });
+  Shell_.SetDiagramSink([this](int firstLine, std::span<const std::string> lines) {
+    Diagrams_->Memo().ReplaceFrom(firstLine, lines);
+  });
 
   qApp->installEventFilter(this);
 }

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "gui/GuiTests.h"
 #include "shell/AboutBox.h"
 #include "shell/DiagramWindow.h"
@@ -183,6 +186,8 @@ class DiagramWindowTest : public QObject {
       QFile kept(target);
       QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\r\n") == 6);
     }
+    // Neither a new file beside it nor the file itself can be written.
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const auto writable = qScopeGuard([&dir] {
       QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -201,6 +206,31 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(Contents(target), before);
     QCOMPARE(Window_->Diagrams().Memo().Lines(), FirstDiagram);
     QCOMPARE(Window_->Behaviour().Diagrams().Lines(), FirstDiagram);
+  }
+
+  // Save goes where the name leads, as --output does: through a link to its target, into a
+  // device in place, with the device's own error in the message.
+  void SaveFollowsALinkAndWritesADeviceInPlace() {
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(PressKey(Qt::Key_D));
+    AnswerSaveWith(link);
+    QVERIFY(Trigger("Saveas1"));
+    QCOMPARE(Messages_, QStringList());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Contents(target), WithCrLf(FirstDiagram));
+
+    const QByteArray full = QFile::encodeName(dir.filePath(QStringLiteral("full")));
+    if (::mknod(full.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+      QSKIP("cannot make a device node here");
+    AnswerSaveWith(QFile::decodeName(full));
+    QVERIFY(Trigger("Saveas1"));
+    QCOMPARE(Messages_.size(), 1);
+    QVERIFY2(Messages_[0].endsWith(QStringLiteral(": No space left on device")), qPrintable(Messages_[0]));
+    QVERIFY(QFileInfo(QFile::decodeName(full)).exists() && !QFileInfo(QFile::decodeName(full)).isFile());
+    QCOMPARE(Window_->Diagrams().Memo().Lines(), FirstDiagram);
   }
 
   void SelectAllAndCopyPutTheTextOnTheClipboard() {
