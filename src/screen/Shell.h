@@ -28,7 +28,8 @@ class Shell {
   virtual void FocusHolder() = 0;
 
   virtual bool IsWindowVisible(WindowId window) const = 0;
-  // Shows the window without blocking and makes it the active one; a shown window stays as it is.
+  // Shows the window without blocking and makes it the active one; a shown window stays as it is,
+  // and a minimised one is restored with what it holds. A minimised window counts as visible.
   virtual void ShowWindow(WindowId window) = 0;
   // The diagram window's text control mirrors the diagram text (Windows-1252 lines): its lines
   // from firstLine on are replaced by `lines`, the ones before stay. Only what a command changed

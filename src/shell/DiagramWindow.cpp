@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -48,6 +49,10 @@ DiagramWindow::DiagramWindow(Logic& logic, QWidget* parent) : QMainWindow(parent
   // The frame's corner, not the client area's, goes to the corner of the screen.
   adjustSize();
   move(screen()->availableGeometry().topLeft());
+}
+
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+  if (!Memo_->ScrollKey(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
 }
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {

@@ -25,6 +25,8 @@ class DiagramWindow final : public QMainWindow {
  protected:
   // Closing only hides the window; the text stays until the logic clears it.
   void closeEvent(QCloseEvent* event) override;
+  // The scrolling keys scroll the text also when no control has the focus.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   FixedTextView* Memo_ = nullptr;

@@ -85,6 +85,8 @@ MainWindow::MainWindow()
   Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
   Shell_.SetDiagramSink([this](int firstLine, std::span<const std::string> lines) {
     Diagrams_->Memo().ReplaceFrom(firstLine, lines);
+    // What a command adds is at the end of the text.
+    Diagrams_->Memo().ShowEnd();
   });
 
   qApp->installEventFilter(this);

@@ -103,6 +103,33 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(d.frameGeometry().topLeft(), d.screen()->availableGeometry().topLeft());
   }
 
+  // A writes far more than the window shows: the view ends on the lines just added.
+  void AShowsTheEndOfTheText() {
+    DiagramWindow& d = Window_->Diagrams();
+    QVERIFY(PressKey(Qt::Key_A));
+    const int lines = static_cast<int>(d.Memo().Lines().size());
+    QVERIFY2(lines > 40, qPrintable(QString::number(lines)));
+    QCOMPARE(d.Memo().TopLine(), lines - 480 / 15);
+    QVERIFY(PressKey(Qt::Key_C));
+    QCOMPARE(d.Memo().TopLine(), 0);
+  }
+
+  // D while the window is minimised adds to the text and restores the window, text and all.
+  void DRestoresAMinimisedWindowWithItsText() {
+    DiagramWindow& d = Window_->Diagrams();
+    QVERIFY(PressKey(Qt::Key_D));
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.showMinimized();
+    QTRY_VERIFY(d.isMinimized());
+    QVERIFY(PressKey(Qt::Key_Up));
+    QVERIFY(PressKey(Qt::Key_D));
+    QTRY_VERIFY(!d.isMinimized());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Memo().Lines().size(), FirstDiagram.size());
+    QCOMPARE(d.Memo().Lines()[3].size(), 20u);  // two diagrams side by side: nothing was cleared
+    QCOMPARE(d.Memo().Lines(), Window_->Behaviour().Diagrams().Lines());
+  }
+
   void ClosingHidesAndTheNextDStartsAFreshText() {
     MainWindow& w = *Window_;
     DiagramWindow& d = w.Diagrams();
