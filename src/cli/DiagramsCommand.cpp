@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "cli/CapoOption.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
+#include "fingering/RankedFingerings.h"
 
 namespace velmora::cli {
 
@@ -43,6 +46,10 @@ constexpr const char* Usage =
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
     "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
     "are removed again.\n"
+    "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
+    "a slash chord's bass is the lowest note of every diagram.\n"
+    "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
+    "                  the frets are counted from the capo\n"
     "Exit 0 done, 1 configuration missing or rejected or a picture that cannot be drawn, 2 wrong\n"
     "usage or a file or folder that cannot be written.\n";
 
@@ -134,14 +141,20 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   PictureOptions pictures;
   ChordArguments chord;
   bool filter = false;
+  int capo = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::optional<std::string> error;
     if (args[i] == "--filter") {
       filter = true;
+    } else if (IsOption(args[i], "--capo")) {
+      const auto value = OptionValue(args, i, "--capo");
+      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
+      capo = fret.value_or(0);
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
       error = chord.Take(args, i,
                          "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, --svg DIR, "
-                         "--png DIR, --size N, or -)");
+                         "--png DIR, --size N, --capo N, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
@@ -159,7 +172,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   }
   // A single chord is read before the configuration, so a typing mistake is named first.
   std::optional<ChordArgs> single;
-  if (!chord.Batch) {
+  if (!chord.Batch && !ChordReader::IsSymbolLine(chord.Notes, chord.Root)) {
     const ChordParse parse = ParseStringChord(chord.Notes, chord.Root);
     if (!parse.Chord) return Report.Fail(io, parse.Error);
     single = parse.Chord;
@@ -174,14 +187,28 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   if (const int status = headless.Start(Report, io, options, 1); status != 0) return status;
   Logic& window = headless.Window();
   window.State().FilterOn = filter ? 1 : 0;
+  window.State().Tuning = CapoTuning(window.State().Tuning, capo);
   window.ClearDiagrams();
+  // A symbol names a chord type of the configuration just read; a slash chord's bass takes the
+  // root's place as the lowest note the window's search holds.
+  ChordReader reader(window.State());
+  auto readChord = [&](const std::string& line) -> ChordRead {
+    ChordRead read = reader.Read(line, chord.Root);
+    if (read.Chord && read.Bass) read.Chord->Root = *read.Bass;
+    return read;
+  };
+  if (!chord.Batch && !single) {
+    const ChordRead read = readChord(chord.Notes);
+    if (!read.Chord) return Report.Fail(io, read.Error);
+    single = read.Chord;
+  }
   if (single) {
     AddAllDiagramsOf(window, *single);
   } else {
     const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const ChordParse parse = ParseStringChord(line, chord.Root);
-      if (!parse.Chord) return parse.Error;
-      AddAllDiagramsOf(window, *parse.Chord);
+      const ChordRead read = readChord(line);
+      if (!read.Chord) return read.Error;
+      AddAllDiagramsOf(window, *read.Chord);
       return std::nullopt;
     });
     if (status != 0) return status;

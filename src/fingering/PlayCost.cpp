@@ -17,8 +17,9 @@ constexpr int PerOtherBarre = 10;
 // A stretch beyond one finger a fret strains the hand; a finger curled round another is awkward.
 constexpr int PerStretchFret = 15;
 constexpr int PerCrossing = 10;
-// Three frets between the outer fingers are a reach, four a stretch few hands make twice a bar.
-constexpr std::array<int, 5> SpanCost = {0, 0, 5, 10, 25};
+// Three frets between the outer fingers are a reach that leaves the hand no slack, four a stretch
+// few hands make twice a bar.
+constexpr std::array<int, 5> SpanCost = {0, 0, 5, 25, 50};
 // Muting a bass string is not strumming it; a second needs care; a muted top string has to be
 // damped by a finger, and a muted string between sounding ones stops every strum clean. The
 // finger on a fretted neighbour leans on it to damp it; with open neighbours only, a finger of
@@ -36,7 +37,7 @@ constexpr int PerFretUp = 3;
 // With the hand from fret 3 up an open string sounds far from its notes and is easily touched; an
 // open string with fretted strings on both sides needs the fingers beside it to arch clear of it.
 constexpr int HighHandFret = 3;
-constexpr int OpenUnderHighHand = 10;
+constexpr int OpenUnderHighHand = 20;
 constexpr int OpenBetweenFretted = 10;
 // A chord not on its root sounds like another chord. A note left out thins it; least so the
 // fifth, which the root's overtones already hold.

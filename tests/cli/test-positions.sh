@@ -53,7 +53,7 @@ diff -u "$tmp/want" "$tmp/batch" || fail "batch differs from three single runs"
 refuse positions "'H'" C H G
 refuse positions "more than six" C C# D D# E F F#
 refuse positions "no notes"
-refuse positions "unknown option '--capo'" --capo 2 C E G
+refuse positions "unknown option '--frets'" --frets 2 C E G
 refuse positions "--tuning needs" C E G --tuning
 refuse positions "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
 refuse positions "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
