@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "positions/PositionFinder.h"
 
@@ -32,5 +33,19 @@ struct HandShape {
 // strings that are all pressed there or further up; two neighbouring fingers reach at most one
 // fret more than their distance.
 std::optional<HandShape> FingerPosition(const Position& frets);
+
+// A finger laid across strings thickString down to thinString (strings 6..1) on one fret, for
+// drawing as a bar.
+struct Barre {
+  int Finger = 0;
+  int Fret = 0;
+  int ThickString = 0;
+  int ThinString = 0;
+
+  bool operator==(const Barre&) const = default;
+};
+
+// The barres of a hand on its frets, index first.
+std::vector<Barre> BarresOf(const Position& frets, const HandShape& hand);
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <vector>
 
 #include "fingering/FingerNumbers.h"
 #include "fingering/FretsText.h"
@@ -66,6 +67,25 @@ TEST(FingerShape, SaysWhatTheHandDoes) {
   ASSERT_TRUE(d);
   EXPECT_EQ(d->Crossings, 1);  // the middle finger curls round the ring finger
   EXPECT_EQ(d->Barres, 0);
+}
+
+TEST(FingerShape, NamesItsBarresForDrawing) {
+  struct Case {
+    const char* Frets;
+    std::vector<Barre> Barres;
+  };
+  const Case cases[] = {
+      {"1 3 3 2 1 1", {{1, 1, 6, 1}}},
+      {"x 3 5 5 5 3", {{1, 3, 5, 1}, {3, 5, 4, 2}}},
+      {"x x 3 2 1 1", {{1, 1, 2, 1}}},
+      {"x 3 2 0 1 0", {}},
+  };
+  for (const Case& c : cases) {
+    const Position frets = *ReadFrets(c.Frets);
+    const auto hand = FingerPosition(frets);
+    ASSERT_TRUE(hand) << c.Frets;
+    EXPECT_EQ(BarresOf(frets, *hand), c.Barres) << c.Frets;
+  }
 }
 
 TEST(FretsText, ReadsSixTokensStringSixFirst) {
