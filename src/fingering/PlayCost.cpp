@@ -2,6 +2,8 @@
 #include "fingering/PlayCost.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 
 namespace velmora {
 

@@ -33,4 +33,9 @@ inline int PlayCost(const Position& frets, const std::optional<HandShape>& hand,
   return PlayCostParts(frets, hand, chord, tuning).Total();
 }
 
+// The same with the hand FingerPosition gives the frets.
+inline int PlayCost(const Position& frets, const ChordToVoice& chord, const Tuning& tuning) {
+  return PlayCost(frets, FingerPosition(frets), chord, tuning);
+}
+
 }  // namespace velmora

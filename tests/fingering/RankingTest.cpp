@@ -91,6 +91,32 @@ INSTANTIATE_TEST_SUITE_P(WellKnownChords, Easiest,
                              // A slash chord: its bass lowest.
                              EasiestCase{"C/G", Standard, Chord(C, Major, G), "3 3 2 0 1 0", nullptr}));
 
+// Pairs that differ in one thing players feel: the first is easier.
+TEST(Ranking, WeighsWhatPlayersFeel) {
+  struct Pair {
+    const char* Why;
+    ChordToVoice Chord;
+    const char* Easier;
+    const char* Harder;
+  };
+  const Pair pairs[] = {
+      {"a muted string inside the chord", Chord(G, Major), "3 2 0 0 0 3", "3 x 0 0 0 3"},
+      {"a muted top string", Chord(F, Major), "1 3 3 2 1 1", "1 3 3 2 1 x"},
+      {"two bass strings muted", Chord(A, Minor), "x 0 2 2 1 0", "x x 2 2 1 0"},
+      {"a barre high on the neck", Chord(C, Major), "x 3 2 0 1 0", "8 10 10 9 8 8"},
+      {"the same shape further up", Chord(E, Minor), "x 7 9 9 8 7", "x 19 21 21 20 19"},
+      {"a fourth finger", Chord(G, Major), "3 2 0 0 0 3", "3 2 0 0 3 3"},
+      {"a stretch over four frets", Chord(C, Major), "x 3 2 0 1 0", "x 3 5 5 5 0"},
+      {"the third left out", Chord(A, Major), "x 0 2 2 2 0", "x 0 2 2 0 0"},
+      {"a fingering no hand holds", Chord(C, Major), "8 10 10 9 8 8", "x 3 5 0 1 8"},
+  };
+  for (const Pair& p : pairs) {
+    EXPECT_LT(PlayCost(*ReadFrets(p.Easier), p.Chord, Standard),
+              PlayCost(*ReadFrets(p.Harder), p.Chord, Standard))
+        << p.Why << ": " << p.Easier << " against " << p.Harder;
+  }
+}
+
 TEST(Ranking, AShuffledCopyRanksTheSame) {
   std::mt19937 random(18);
   for (const ChordToVoice& chord : {Chord(C, Major), Chord(B, Minor), Chord(G, Seventh)}) {
