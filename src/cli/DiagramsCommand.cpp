@@ -11,6 +11,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
+#include "cli/DiagramRewrite.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
@@ -47,7 +48,8 @@ constexpr const char* Usage =
     "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
     "are removed again.\n"
     "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
-    "a slash chord's bass is the lowest note of every diagram.\n"
+    "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
+    "symbol is written (when Windows-1252 holds its signs).\n"
     "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
     "                  the frets are counted from the capo\n"
     "Exit 0 done, 1 configuration missing or rejected or a picture that cannot be drawn, 2 wrong\n"
@@ -192,26 +194,30 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   // A symbol names a chord type of the configuration just read; a slash chord's bass takes the
   // root's place as the lowest note the window's search holds.
   ChordReader reader(window.State());
-  auto readChord = [&](const std::string& line) -> ChordRead {
+  std::vector<DiagramNames> names;
+  auto addSymbolOrNotes = [&](const std::string& line) -> std::optional<std::string> {
     ChordRead read = reader.Read(line, chord.Root);
-    if (read.Chord && read.Bass) read.Chord->Root = *read.Bass;
-    return read;
+    if (!read.Chord) return read.Error;
+    if (read.Bass) read.Chord->Root = *read.Bass;
+    const std::size_t before = window.Diagrams().ChordDiagrams().size();
+    AddAllDiagramsOf(window, *read.Chord);
+    const auto name = read.Symbol ? DiagramNameOf(read.Symbol->Name) : std::nullopt;
+    if (name) names.push_back({before, window.Diagrams().ChordDiagrams().size(), *name});
+    return std::nullopt;
   };
-  if (!chord.Batch && !single) {
-    const ChordRead read = readChord(chord.Notes);
-    if (!read.Chord) return Report.Fail(io, read.Error);
-    single = read.Chord;
-  }
   if (single) {
     AddAllDiagramsOf(window, *single);
+  } else if (!chord.Batch) {
+    if (const auto error = addSymbolOrNotes(chord.Notes)) return Report.Fail(io, *error);
   } else {
-    const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const ChordRead read = readChord(line);
-      if (!read.Chord) return read.Error;
-      AddAllDiagramsOf(window, *read.Chord);
-      return std::nullopt;
-    });
+    const int status = RunBatch(Report, io, addSymbolOrNotes);
     if (status != 0) return status;
+  }
+  if (capo > 0 || !names.empty()) {
+    const DiagramText text =
+        RewrittenDiagrams(window.Diagrams(), window.State().Tuning, FretCount - capo, names);
+    if (pictures.Folder()) return WritePictures(io, text, pictures, png);
+    return WriteDiagramText(Report, io, text, options.Output);
   }
   if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);

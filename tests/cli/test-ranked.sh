@@ -93,6 +93,18 @@ run diagrams C
 diff -u "$golden/diagrams-c-major.txt" "$tmp/out" || fail "diagrams C differs from diagrams C E G"
 run diagrams --capo 2 G
 [[ "$(head -1 "$tmp/out")" == "F#, B, E, A, C#, F#" ]] || fail "diagrams --capo 2: header $(head -1 "$tmp/out")"
+# With a capo, the diagrams are the positions on the neck above it, no more.
+mkdir "$tmp/boxes"
+run diagrams --capo 12 --svg "$tmp/boxes" E
+boxes=$(wc -l <"$tmp/out")
+run positions --capo 12 E
+(($(grep -cv -e '^window' -e '^$' "$tmp/out") == boxes)) || fail "diagrams --capo 12: $boxes diagrams, positions differ"
+# A symbol names its diagrams as typed.
+run diagrams C/G
+[[ "$(sed -n 4p "$tmp/out" | tr -s ' ')" == " C/G C/G C/G C/G C/G C/G C/G " ]] || fail "diagrams C/G: $(sed -n 4p "$tmp/out")"
+run diagrams - <<<$'Bbmaj7\nA# D F A'
+grep -q 'Bbmaj7' "$tmp/out" || fail "diagrams Bbmaj7 is not named Bbmaj7"
+grep -q 'A#maj7' "$tmp/out" || fail "diagrams A# D F A is not named as the window names it"
 
 # Errors: one line; 2 for a bad symbol or option, 1 for a configuration that cannot be read.
 refuse positions 'unknown chord "Cmj7"; did you mean Cmaj7, Cm7?' Cmj7
