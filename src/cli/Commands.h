@@ -28,5 +28,7 @@ using PngRenderer = std::function<std::optional<std::vector<std::string>>(
 int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRenderer& png = {});
 int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
+int NotesCommand(const std::vector<std::string>& args, Io io);
+int FingersCommand(const std::vector<std::string>& args, Io io);
 
 }  // namespace velmora::cli

@@ -6,13 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/CapoOption.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
+#include "cli/DiagramRewrite.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
 #include "files/WriteFile.h"
+#include "fingering/RankedFingerings.h"
 
 namespace velmora::cli {
 
@@ -42,8 +46,13 @@ constexpr const char* Usage =
     "Pictures are named NNN-NAME.svg or .png: NNN counts from 001 in the text's order (more\n"
     "digits when there are more than 999); in NAME letters, digits, '#', '+' and '-' stay, the\n"
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
-    "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
-    "are removed again.\n";
+    "file of the same name is replaced. When one file cannot be written, the folder is left as it\n"
+    "was before the run.\n"
+    "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
+    "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
+    "symbol is written (when Windows-1252 holds its signs).\n"
+    "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
+    "                  the frets are counted from the capo\n";
 
 constexpr int DefaultPngWidth = 280;
 constexpr int MinPngWidth = 16;
@@ -132,14 +141,20 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   PictureOptions pictures;
   ChordArguments chord;
   bool filter = false;
+  int capo = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::optional<std::string> error;
     if (args[i] == "--filter") {
       filter = true;
+    } else if (IsOption(args[i], "--capo")) {
+      const auto value = OptionValue(args, i, "--capo");
+      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
+      capo = fret.value_or(0);
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
       error = chord.Take(args, i,
                          "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, --svg DIR, "
-                         "--png DIR, --size N, or -)");
+                         "--png DIR, --size N, --capo N, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
@@ -157,7 +172,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   }
   // A single chord is read before the configuration, so a typing mistake is named first.
   std::optional<ChordArgs> single;
-  if (!chord.Batch) {
+  if (!chord.Batch && !ChordReader::IsSymbolLine(chord.Notes, chord.Root)) {
     const ChordParse parse = ParseStringChord(chord.Notes, chord.Root);
     if (!parse.Chord) return Report.Fail(io, parse.Error);
     single = parse.Chord;
@@ -172,17 +187,35 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   if (const int status = headless.Start(Report, io, options, 1); status != 0) return status;
   Logic& window = headless.Window();
   window.State().FilterOn = filter ? 1 : 0;
+  window.State().Tuning = CapoTuning(window.State().Tuning, capo);
   window.ClearDiagrams();
+  // A symbol names a chord type of the configuration just read; a slash chord's bass takes the
+  // root's place as the lowest note the window's search holds.
+  ChordReader reader(window.State());
+  std::vector<DiagramNames> names;
+  auto addSymbolOrNotes = [&](const std::string& line) -> std::optional<std::string> {
+    ChordRead read = reader.Read(line, chord.Root);
+    if (!read.Chord) return read.Error;
+    if (read.Bass) read.Chord->Root = *read.Bass;
+    const std::size_t before = window.Diagrams().ChordDiagrams().size();
+    AddAllDiagramsOf(window, *read.Chord);
+    const auto name = read.Symbol ? DiagramNameOf(read.Symbol->Name) : std::nullopt;
+    if (name) names.push_back({before, window.Diagrams().ChordDiagrams().size(), *name});
+    return std::nullopt;
+  };
   if (single) {
     AddAllDiagramsOf(window, *single);
+  } else if (!chord.Batch) {
+    if (const auto error = addSymbolOrNotes(chord.Notes)) return Report.Fail(io, *error);
   } else {
-    const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const ChordParse parse = ParseStringChord(line, chord.Root);
-      if (!parse.Chord) return parse.Error;
-      AddAllDiagramsOf(window, *parse.Chord);
-      return std::nullopt;
-    });
+    const int status = RunBatch(Report, io, addSymbolOrNotes);
     if (status != 0) return status;
+  }
+  if (capo > 0 || !names.empty()) {
+    const DiagramText text =
+        RewrittenDiagrams(window.Diagrams(), window.State().Tuning, FretCount - capo, names);
+    if (pictures.Folder()) return WritePictures(io, text, pictures, png);
+    return WriteDiagramText(Report, io, text, options.Output);
   }
   if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);

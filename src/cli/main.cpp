@@ -43,6 +43,11 @@ constexpr const char* Usage =
     "                        main window's logic with no window; 'state' and 'text' lines\n"
     "                        print the state and the diagram text. FILE defaults to\n"
     "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
+    "  notes SYMBOL...       how chord symbols read: the symbol, a tab, its notes ('-' reads\n"
+    "                        one a line). positions and diagrams take a symbol (Am7, Bb,\n"
+    "                        C/G) instead of the notes; positions --ranked or --best lists\n"
+    "                        the easiest fingerings with finger numbers; --capo N on both.\n"
+    "  fingers FRETS...      the finger numbers of six frets, string 6 first, or 'none'\n"
     "  --help                this text\n"
     "\n"
     "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
@@ -95,6 +100,8 @@ int main(int argc, char** argv) {
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
+  if (command == "notes") return velmora::cli::NotesCommand(args, io);
+  if (command == "fingers") return velmora::cli::FingersCommand(args, io);
   std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
             << "'\n\n"
             << Usage;

@@ -86,7 +86,7 @@ cp "$tmp/other.cfg" "$tmp/work/chords.cfg"
 refuse diagrams "'H'" C H G
 refuse diagrams "more than six" C C# D D# E F F#
 refuse diagrams "no notes"
-refuse diagrams "unknown option '--capo'" --capo 2 C E G
+refuse diagrams "unknown option '--frets'" --frets 2 C E G
 refuse diagrams "--tuning needs" C E G --tuning
 refuse diagrams "--config needs" C E G --config
 refuse diagrams "--output needs" C E G --output
