@@ -55,7 +55,7 @@ refuse notes "no chord symbol given"
 refuse notes "give none with it" - C
 refuse notes "unknown option '--frets'" --frets C
 refuse notes "--config needs" C --config
-refuse_status 1 notes "missing.cfg: Chords.cfg not found" --config missing.cfg C
+refuse_status 1 notes "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg C
 
 # A bad line ends the batch; the lines before it are answered.
 status=0

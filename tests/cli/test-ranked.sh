@@ -117,7 +117,7 @@ refuse diagrams "--capo needs a fret from 1 to 12" --capo 13 C
 refuse positions "only one of --ranked and --best" --ranked --best C
 refuse positions "--config needs" C --config
 refuse positions "more than six different notes" C13/G#
-refuse_status 1 positions "missing.cfg: Chords.cfg not found" --config missing.cfg Am
+refuse_status 1 positions "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg Am
 status=0
 printf 'C E G\nAm\n' | (cd "$tmp/work" && "$cli" positions --best --config missing.cfg -) >"$tmp/out" 2>"$tmp/err" ||
   status=$?
