@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "cli/Commands.h"
-#ifdef VELMORA_PNG
-#include "cli/png/SvgToPng.h"
+#ifdef VELMORA_QT_PAINTING
+#include "painting/QtPictures.h"
 #endif
 
 namespace {
@@ -31,7 +31,13 @@ constexpr const char* Usage =
     "                        cleared diagram window: the tuning, two empty lines, a diagram of\n"
     "                        every position. 'diagrams -' puts one chord a line into one window.\n"
     "                        --svg DIR or --png DIR [--size N] write a chord box picture of\n"
-    "                        every diagram into DIR instead and print the file names.\n"
+    "                        every diagram into DIR instead and print the file names;\n"
+    "                        --left-handed mirrors them (string 1 on the left).\n"
+    "  sheet [--tuning T] [--capo N] [--left-handed] [--title TEXT] [--columns N]\n"
+    "        [--paper a4|letter] [--size N] --output FILE CHORDS...\n"
+    "                        a printable chord sheet: the title, the tuning, then a chord box of\n"
+    "                        each chord (one argument each; repeats drawn once) as .pdf, .svg or\n"
+    "                        .png by FILE's name. 'sheet -' reads one chord a line.\n"
     "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
     "                        the scale chart the D key writes in scale mode, for a scale of the\n"
     "                        configuration or a user scale of the given notes.\n"
@@ -81,10 +87,13 @@ int main(int argc, char** argv) {
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
-#ifdef VELMORA_PNG
-  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::cli::SvgToPng);
+#ifdef VELMORA_QT_PAINTING
+  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::ChordBoxesToPng);
+  if (command == "sheet")
+    return velmora::cli::SheetCommand(args, io, {velmora::SheetToPdf, velmora::SheetToPng});
 #else
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
+  if (command == "sheet") return velmora::cli::SheetCommand(args, io);
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
