@@ -1,6 +1,8 @@
 // The offscreen Qt application and the quiet message handler.
 #include "painting/OffscreenQt.h"
 
+#include <QGuiApplication>
+
 namespace velmora {
 
 namespace {
@@ -12,16 +14,16 @@ void Quiet(QtMsgType, const QMessageLogContext&, const QString&) {}
 }  // namespace
 
 OffscreenQt::OffscreenQt() : Previous_(qInstallMessageHandler(Quiet)) {
-  // Text needs a Qt application for its fonts; the offscreen platform needs no display.
+  // Text needs a Qt application for its fonts; the offscreen platform needs no display. The one
+  // made here lives as long as the process: Qt cannot start its platform a second time.
   static int argc = 3;
   static char name[] = "velmora-cli", option[] = "-platform", platform[] = "offscreen";
   static char* argv[] = {name, option, platform, nullptr};
-  if (QGuiApplication::instance() == nullptr) App_ = std::make_unique<QGuiApplication>(argc, argv);
+  static QGuiApplication* made = nullptr;
+  if (QGuiApplication::instance() == nullptr) made = new QGuiApplication(argc, argv);
+  (void)made;
 }
 
-OffscreenQt::~OffscreenQt() {
-  App_.reset();
-  qInstallMessageHandler(Previous_);
-}
+OffscreenQt::~OffscreenQt() { qInstallMessageHandler(Previous_); }
 
 }  // namespace velmora

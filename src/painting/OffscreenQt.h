@@ -2,9 +2,7 @@
 // and Qt's own notes kept off standard error while it lives.
 #pragma once
 
-#include <QGuiApplication>
 #include <QtGlobal>
-#include <memory>
 
 namespace velmora {
 
@@ -17,7 +15,6 @@ class OffscreenQt {
 
  private:
   QtMessageHandler Previous_;
-  std::unique_ptr<QGuiApplication> App_;
 };
 
 }  // namespace velmora
