@@ -43,7 +43,7 @@ constexpr const char* Usage =
     "  --capo N        a capo at fret N (1 to 12): the chords sound as written, the boxes show\n"
     "                  the fingering above the capo, frets counted from it\n"
     "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
-    "  --title TEXT    the title at the top\n"
+    "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
     "  --paper P       a4 (the default) or letter\n"
     "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n"

@@ -152,4 +152,7 @@ refuse sheet "cannot write 'folder.svg'" --output folder.svg "C E G"
 [[ -z "$(ls -A "$tmp/work/folder.svg")" ]] || fail "a failed write left files"
 [[ "$(ls -A "$tmp/work" | grep -c '^\.')" == 0 ]] || fail "a failed write left a temporary file: $(ls -A "$tmp/work")"
 
+"$cli" sheet --help | grep -q '^usage: velmora-cli sheet' || fail "sheet --help shows no usage"
+"$cli" --help | grep -q '^  sheet ' || fail "velmora-cli --help does not list sheet"
+
 echo "test-sheet: ok"
