@@ -80,6 +80,9 @@ int main(int argc, char** argv) {
   const std::string command = args.front();
   args.erase(args.begin());
   velmora::cli::Io io{std::cin, std::cout, std::cerr, verbose};
+#ifdef VELMORA_QT_PAINTING
+  const velmora::QtDrawingScope qt;  // Qt, once a picture starts it, ends before the program
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
     return 0;

@@ -1,11 +1,12 @@
-// Qt for drawing without a window: a GUI application on the offscreen platform when none runs,
-// and Qt's own notes kept off standard error while it lives.
+// Qt for drawing without a window: a GUI application on the offscreen platform, started with the
+// first drawing and kept for the next ones, and Qt's own notes kept off standard error.
 #pragma once
 
 #include <QtGlobal>
 
 namespace velmora {
 
+// Starts the application unless one runs, and keeps Qt quiet while it lives.
 class OffscreenQt {
  public:
   OffscreenQt();
@@ -16,5 +17,8 @@ class OffscreenQt {
  private:
   QtMessageHandler Previous_;
 };
+
+// Ends the application OffscreenQt started, if it did.
+void EndOffscreenQt();
 
 }  // namespace velmora

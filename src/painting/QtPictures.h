@@ -12,6 +12,17 @@
 
 namespace velmora {
 
+// Qt starts with the first drawing below and stays for the next ones (it cannot start twice in a
+// process); it ends when this ends. A program that draws keeps one for as long as it may draw,
+// so Qt ends before the program does.
+class QtDrawingScope {
+ public:
+  QtDrawingScope() = default;
+  ~QtDrawingScope();
+  QtDrawingScope(const QtDrawingScope&) = delete;
+  QtDrawingScope& operator=(const QtDrawingScope&) = delete;
+};
+
 // Each drawing stretched over width x height pixels on white, antialiased, as PNG file bytes;
 // nothing when one cannot be drawn or encoded.
 std::optional<std::vector<std::string>> ChordBoxesToPng(const std::vector<ChordBoxDrawing>& drawings,
