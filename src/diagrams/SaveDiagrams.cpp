@@ -45,8 +45,7 @@ std::optional<std::string> WriteFileAtomically(const std::string& path, std::str
   std::string temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary =
-        FolderOf(path) + ".velmora-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    temporary = FolderOf(path) + ".velmora-save-" + std::to_string(::getpid()) + "-" + std::to_string(attempt);
     fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) return Reason(errno);
   }
