@@ -5,7 +5,7 @@
 
 #include "cli/ConfigLocation.h"
 #include "cli/TuningParsing.h"
-#include "diagrams/SaveDiagrams.h"
+#include "files/WriteFile.h"
 #include "globals/Cp1252.h"
 
 namespace velmora::cli {
@@ -35,8 +35,7 @@ bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
 int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options, int mode) {
   options.Config = ConfigToRead(options.GivenConfig, io);
   if (!Logic_.FormShow(options.Config)) {
-    io.Err << report.Prefix << options.Config << ": " << OneLineUtf8(Shell_.Messages.back()) << '\n';
-    return 1;
+    return report.Rejected(io, options.Config + ": " + OneLineUtf8(Shell_.Messages.back()));
   }
   Logic_.FormPaint();
   if (mode == 2) Logic_.SwitchMode();
@@ -51,8 +50,8 @@ int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options,
 int WriteDiagramText(const Reporter& report, Io io, const DiagramText& text,
                      const std::optional<std::string>& output) {
   if (output) {
-    if (const auto error = SaveDiagramText(*output, text)) {
-      return report.Fail(io, "cannot write '" + *output + "': " + *error);
+    if (const auto error = WriteFile(*output, text.SavedForm())) {
+      return report.Fail(io, CannotWrite(*error));
     }
     return 0;
   }

@@ -12,6 +12,7 @@
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
+#include "files/WriteFile.h"
 
 namespace velmora::cli {
 
@@ -43,9 +44,7 @@ constexpr const char* Usage =
     "digits when there are more than 999); in NAME letters, digits, '#', '+' and '-' stay, the\n"
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
     "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
-    "are removed again.\n"
-    "Exit 0 done, 1 configuration missing or rejected or a picture that cannot be drawn, 2 wrong\n"
-    "usage or a file or folder that cannot be written.\n";
+    "are removed again.\n";
 
 constexpr int DefaultPngWidth = 280;
 constexpr int MinPngWidth = 16;
@@ -106,7 +105,7 @@ struct PictureOptions {
 // on the output. Returns the exit status.
 int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
   const auto& diagrams = text.ChordDiagrams();
-  std::vector<PictureFile> files;
+  std::vector<FileToWrite> files;
   std::vector<ChordBoxDrawing> boxes;
   const int count = static_cast<int>(diagrams.size());
   for (int n = 0; n < count; ++n) {
@@ -121,13 +120,12 @@ int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures
     const int height = (width * ChordBoxHeight + ChordBoxWidth / 2) / ChordBoxWidth;
     const auto pngs = png(boxes, width, height);
     if (!pngs || pngs->size() != files.size()) {
-      io.Err << Report.Prefix << "cannot draw the PNG pictures\n";
-      return 1;
+      return Report.Fail(io, "cannot draw the PNG pictures");
     }
     for (std::size_t i = 0; i < files.size(); ++i) files[i].Bytes = (*pngs)[i];
   }
-  if (const auto error = WriteAllOrNone(files)) return Report.Fail(io, *error);
-  for (const PictureFile& file : files) io.Out << file.Path << '\n';
+  if (const auto error = WriteFiles(files)) return Report.Fail(io, CannotWrite(*error));
+  for (const FileToWrite& file : files) io.Out << file.Path << '\n';
   return Report.FinishOutput(io);
 }
 
@@ -149,7 +147,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }

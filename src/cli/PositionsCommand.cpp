@@ -37,9 +37,9 @@ TuningParse ParseTuningHere(const std::string& text, Io io) {
   if (auto tuning = TuningFromNotes(text)) return {tuning, {}};
   const ConfigResult config = ReadConfig(ConfigToRead(std::nullopt, io));
   if (!config.Ok()) {
-    return {std::nullopt, "tuning '" + text +
+    return {std::nullopt, "tuning '" + Shown(text) +
                               "' is not six note names, and chords.cfg, where tuning names come from, " +
-                              "was rejected: " + Cp1252ToUtf8(*config.Message)};
+                              "was rejected: " + OneLineUtf8(*config.Message)};
   }
   return ParseTuning(text, config.Tables, "chords.cfg");
 }
@@ -107,7 +107,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }

@@ -12,7 +12,7 @@
 #include "cli/ConfigNames.h"
 #include "cli/NoteParsing.h"
 #include "cli/TuningParsing.h"
-#include "diagrams/SaveDiagrams.h"
+#include "files/WriteFile.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
@@ -46,9 +46,7 @@ constexpr const char* Usage =
     "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
     "  --paper P       a4 (the default) or letter\n"
-    "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n"
-    "Exit 0 done, 1 configuration missing or rejected, 2 wrong usage, a bad chord or tuning, a\n"
-    "chord with no fingering, or a file that cannot be drawn or written.\n";
+    "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
 
 constexpr int DefaultPngWidth = 1240;  // an A4 page at 150 dots an inch
 constexpr int MinPngWidth = 100;
@@ -123,7 +121,7 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (name) o.PaperType = PaperNamed(*name);
       if (!o.PaperType) return "--paper needs a4 or letter";
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option '" + OneLineUtf8(arg) +
+      return "unknown option '" + Shown(arg) +
              "' (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
              "--paper a4|letter, --size N, --output FILE, or -)";
     } else {
@@ -150,7 +148,7 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
   const ChordParse parse = ParseStringChord(written);
   if (!parse.Chord) return parse.Error;
   const ChordArgs& chord = *parse.Chord;
-  const std::string quoted = "'" + OneLineUtf8(written) + "'";
+  const std::string quoted = "'" + Shown(written) + "'";
   if (chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
@@ -169,15 +167,14 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
   const bool byNotes = o.Tuning && TuningFromNotes(*o.Tuning);
   if (!o.Config && (!o.Tuning || byNotes)) {
     if (o.Tuning) tuning = *TuningFromNotes(*o.Tuning);
-    return 0;
+    return ExitDone;
   }
   const std::string path = ConfigToRead(o.Config, io);
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
-    io.Err << Report.Prefix << path << ": " << OneLineUtf8(*config.Message) << '\n';
-    return 1;
+    return Report.Rejected(io, path + ": " + OneLineUtf8(*config.Message));
   }
-  if (!o.Tuning) return 0;
+  if (!o.Tuning) return ExitDone;
   const TuningParse parse = ParseTuning(*o.Tuning, config.Tables, path);
   if (!parse.Tuning) return Report.Fail(io, parse.Error);
   tuning = *parse.Tuning;
@@ -185,7 +182,7 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
     const int slot = FindByName(config.Tables.Tunings, config.Tables.TuningCount, *o.Tuning);
     name = config.Tables.Tunings[static_cast<std::size_t>(slot)].Name;
   }
-  return 0;
+  return ExitDone;
 }
 
 }  // namespace
@@ -194,7 +191,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   Options o;
   if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
   if (o.Help) {
-    io.Out << Usage;
+    io.Out << Usage << ExitStatusText;
     return Report.FinishOutput(io);
   }
   if (o.Batch && !o.Chords.empty())
@@ -204,8 +201,8 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   if (!o.Output) return Report.Fail(io, "give the file to write with --output FILE (.pdf, .svg or .png)");
   const auto type = TypeOf(*o.Output);
   if (!type) {
-    return Report.Fail(
-        io, "cannot tell the file type of '" + OneLineUtf8(*o.Output) + "': name it .pdf, .svg or .png");
+    return Report.Fail(io,
+                       "cannot tell the file type of '" + Shown(*o.Output) + "': name it .pdf, .svg or .png");
   }
   if (o.Size && type != FileType::Png) return Report.Fail(io, "--size is the width of a .png sheet");
   if ((type == FileType::Pdf && !painters.Pdf) || (type == FileType::Png && !painters.Png)) {
@@ -257,10 +254,8 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
     bytes = painters.Png(layout, width);
   }
   if (!bytes) return Report.Fail(io, "cannot draw the sheet");
-  if (const auto error = WriteFileAtomically(*o.Output, *bytes)) {
-    return Report.Fail(io, "cannot write '" + OneLineUtf8(*o.Output) + "': " + *error);
-  }
-  return 0;
+  if (const auto error = WriteFile(*o.Output, *bytes)) return Report.Fail(io, CannotWrite(*error));
+  return ExitDone;
 }
 
 }  // namespace velmora::cli

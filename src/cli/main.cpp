@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
@@ -16,7 +17,7 @@ constexpr const char* Usage =
     "commands:\n"
     "  check-config [FILE]   read a configuration as Velmora does (default: ./chords.cfg);\n"
     "                        prints 'ok CHORDS SCALES TUNINGS' and the lists, or the message\n"
-    "                        Velmora would show. Exit 0 good, 1 rejected, 2 wrong usage.\n"
+    "                        Velmora would show.\n"
     "  name NOTES...         name a chord: prints the chord name, a tab, the inversion name.\n"
     "                        NOTES are note names (C C# D ... B, flats as Db); the first is\n"
     "                        the root unless --root NOTE or a leading 'NOTE:' says otherwise.\n"
@@ -51,7 +52,13 @@ constexpr const char* Usage =
     "  --help                this text\n"
     "\n"
     "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
-    "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n";
+    "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n"
+    "\n"
+    "Exit status, the same for every command: 0 done; 1 the configuration is missing or\n"
+    "rejected (for check-config: the file it checks is rejected); 2 anything else that fails:\n"
+    "wrong usage, a bad word or line, an input that cannot be read, an output file or standard\n"
+    "output that cannot be written, a picture that cannot be drawn. Every failure is one line\n"
+    "on standard error.\n";
 
 }  // namespace
 
@@ -85,7 +92,7 @@ int main(int argc, char** argv) {
 #endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
-    return 0;
+    return velmora::cli::Reporter{"velmora-cli: "}.FinishOutput(io);
   }
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
@@ -100,6 +107,8 @@ int main(int argc, char** argv) {
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
-  std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
+  std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
+            << "'\n\n"
+            << Usage;
   return 2;
 }

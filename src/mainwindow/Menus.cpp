@@ -10,7 +10,8 @@ template <typename Command>
 void Logic::WithDiagrams(Command command) {
   DiagramContext context{G_, Finder_, Gfx_, Diagrams_, Shell_, Lists_};
   command(context);
-  Shell_.SetDiagramText(Diagrams_.Lines());
+  const int first = Diagrams_.TakeFirstChanged();
+  Shell_.UpdateDiagramText(first, std::span(Diagrams_.Lines()).subspan(static_cast<std::size_t>(first)));
 }
 
 void Logic::Mode1Click() { SwitchMode(); }

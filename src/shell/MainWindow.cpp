@@ -16,6 +16,7 @@
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/DiagramWindow.h"
+#include "shell/FixedTextView.h"
 #include "shell/HelpWindow.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
@@ -82,7 +83,11 @@ MainWindow::MainWindow()
   Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
   Diagrams_->setWindowIcon(ProgramIcon());
   Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
-  Shell_.SetDiagramSink([this](const std::vector<std::string>& lines) { Diagrams_->SetLines(lines); });
+  Shell_.SetDiagramSink([this](int firstLine, std::span<const std::string> lines) {
+    Diagrams_->Memo().ReplaceFrom(firstLine, lines);
+    // What a command adds is at the end of the text.
+    Diagrams_->Memo().ShowEnd();
+  });
 
   qApp->installEventFilter(this);
 }

@@ -46,7 +46,7 @@ chart --root C --user C D E F G A B --output saved.txt
 [[ ! -s "$tmp/out" ]] || fail "--output printed: $(head -3 "$tmp/out")"
 sed 's/$/\r/' "$golden/chart-c-user.txt" | cmp - "$tmp/work/saved.txt" || fail "--output differs from chart-c-user.txt with CR LF"
 
-"$cli" chart --help | grep -q '^usage: velmora-cli chart' || fail "chart --help shows no usage"
+"$cli" chart --help | grep '^usage: velmora-cli chart' >/dev/null || fail "chart --help shows no usage"
 
 # A configuration Velmora would not start with: its message, exit status 1.
 printf 'no entries here\r\n' >"$tmp/work/bad.cfg"

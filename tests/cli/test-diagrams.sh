@@ -67,7 +67,7 @@ golden c-major --config ../other.cfg C E G
 diagrams --config ../other.cfg --tuning "Drop D" D F# A
 diff -u "$tmp/by-notes" "$tmp/out" || fail "--config ../other.cfg: a tuning name is not looked up there"
 
-"$cli" diagrams --help | grep -q '^usage: velmora-cli diagrams' || fail "diagrams --help shows no usage"
+"$cli" diagrams --help | grep '^usage: velmora-cli diagrams' >/dev/null || fail "diagrams --help shows no usage"
 
 # A configuration Velmora would not start with: its message, exit status 1.
 refuse_status 1 diagrams "chords.cfg: Chords.cfg not found !" C E G

@@ -47,7 +47,7 @@ CHORDS
 { cat "$golden/positions-c-major-filter.txt"; echo; cat "$golden/positions-c-major-filter.txt"; } >"$tmp/want"
 diff -u "$tmp/want" "$tmp/batch" || fail "batch differs from three single runs"
 
-"$cli" positions --help | grep -q '^usage: velmora-cli positions' || fail "positions --help shows no usage"
+"$cli" positions --help | grep '^usage: velmora-cli positions' >/dev/null || fail "positions --help shows no usage"
 
 # Errors: exit status 2 and one line that names the fault.
 refuse positions "'H'" C H G

@@ -46,10 +46,10 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   song=("A C E" "D F# A" "G B D" "C E G" "A C E" "E G# B" "D,F#,A" "F A C")
   sheet --title "Autumn Song" --output song.pdf "${song[@]}"
   [[ "$(pages "$tmp/work/song.pdf")" == 1 ]] || fail "song.pdf has $(pages "$tmp/work/song.pdf") pages"
-  pdfinfo "$tmp/work/song.pdf" | grep -q '^Page size: *595 x 842 pts (A4)' || fail "song.pdf is not A4: $(pdfinfo "$tmp/work/song.pdf")"
-  pdfinfo "$tmp/work/song.pdf" | grep -q '^Title: *Autumn Song$' || fail "song.pdf has no title"
-  pdftotext "$tmp/work/song.pdf" - | grep -q 'Autumn Song' || fail "the title is not in the PDF's text"
-  pdftotext "$tmp/work/song.pdf" - | grep -q 'Tuning E A D G B E' || fail "the tuning is not in the PDF's text"
+  pdfinfo "$tmp/work/song.pdf" | grep '^Page size: *595 x 842 pts (A4)' >/dev/null || fail "song.pdf is not A4: $(pdfinfo "$tmp/work/song.pdf")"
+  pdfinfo "$tmp/work/song.pdf" | grep '^Title: *Autumn Song$' >/dev/null || fail "song.pdf has no title"
+  pdftotext "$tmp/work/song.pdf" - | grep 'Autumn Song' >/dev/null || fail "the title is not in the PDF's text"
+  pdftotext "$tmp/work/song.pdf" - | grep 'Tuning E A D G B E' >/dev/null || fail "the tuning is not in the PDF's text"
   pdftotext "$tmp/work/song.pdf" - | grep -v '^Tuning ' | tr -s ' \f' '\n\n' >"$tmp/box-words"
   for name in Am D G C E F; do
     [[ "$(grep -cFx "$name" "$tmp/box-words")" == 1 ]] || fail "'$name' is not in song.pdf once: $(tr '\n' ' ' <"$tmp/box-words")"
@@ -84,7 +84,7 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   sheet --title Sixty --columns 6 --output sixty-6.pdf - <"$tmp/sixty.txt"
   [[ "$(pages "$tmp/work/sixty-6.pdf")" == 2 ]] || fail "six columns take $(pages "$tmp/work/sixty-6.pdf") pages, not 2"
   sheet --paper Letter --output=letter.pdf "${chords[@]:0:3}"
-  pdfinfo "$tmp/work/letter.pdf" | grep -q '^Page size: *612 x 792 pts (letter)' || fail "letter.pdf is not letter"
+  pdfinfo "$tmp/work/letter.pdf" | grep '^Page size: *612 x 792 pts (letter)' >/dev/null || fail "letter.pdf is not letter"
 
   # The PNG of a sheet is the PDF's page drawn by another renderer: blurred a little (Poppler
   # draws hairlines solid, Qt antialiases them) no pixel may differ by 45% or more. A box that
@@ -145,6 +145,14 @@ printf 'C E G\nC Q G\n' | (cd "$tmp/work" && "$cli" sheet --output small.svg -) 
 grep -q "^velmora-cli sheet: line 2: unknown note name 'Q'" "$tmp/err" || fail "batch error: $(cat "$tmp/err")"
 cmp "$tmp/kept.svg" "$tmp/work/small.svg" || fail "a failed run changed the sheet there before"
 
+# Written as an editor writes: through a symbolic link, which stays a link.
+mkdir "$tmp/work/real"
+ln -s real/linked.svg "$tmp/work/link.svg"
+sheet --output link.svg "C E G"
+sheet --output direct.svg "C E G"
+[[ -L "$tmp/work/link.svg" ]] || fail "the sheet replaced the symbolic link"
+cmp "$tmp/work/direct.svg" "$tmp/work/real/linked.svg" || fail "the sheet did not reach the link's target"
+
 # A file that cannot be written: one line, exit 2, nothing left behind.
 refuse sheet "cannot write 'missing/x.svg'" --output missing/x.svg "C E G"
 mkdir "$tmp/work/folder.svg"
@@ -152,7 +160,7 @@ refuse sheet "cannot write 'folder.svg'" --output folder.svg "C E G"
 [[ -z "$(ls -A "$tmp/work/folder.svg")" ]] || fail "a failed write left files"
 [[ "$(ls -A "$tmp/work" | grep -c '^\.')" == 0 ]] || fail "a failed write left a temporary file: $(ls -A "$tmp/work")"
 
-"$cli" sheet --help | grep -q '^usage: velmora-cli sheet' || fail "sheet --help shows no usage"
-"$cli" --help | grep -q '^  sheet ' || fail "velmora-cli --help does not list sheet"
+"$cli" sheet --help | grep '^usage: velmora-cli sheet' >/dev/null || fail "sheet --help shows no usage"
+"$cli" --help | grep '^  sheet ' >/dev/null || fail "velmora-cli --help does not list sheet"
 
 echo "test-sheet: ok"

@@ -10,8 +10,8 @@
 #include "globals/NoteNames.h"
 #include "globals/ReadConfig.h"
 #include "gui/GuiTests.h"
-#include "screen/Geometry.h"
 #include "raster/Rgb.h"
+#include "screen/Geometry.h"
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/ListBox.h"
@@ -212,7 +212,8 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     ListBox& chords = w.List(2);
     const int row = 1;  // m: Cm has several positions in its first window
-    QTest::mouseClick(chords.viewport(), Qt::LeftButton, {}, chords.visualItemRect(chords.item(row)).center());
+    QTest::mouseClick(chords.viewport(), Qt::LeftButton, {},
+                      chords.visualItemRect(chords.item(row)).center());
     const Logic& logic = w.Behaviour();
     QCOMPARE(logic.Lists().Position(ListId::ListBox2), row + 1);
     QCOMPARE(chords.currentRow(), row);
