@@ -35,7 +35,7 @@ bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
 int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options, int mode) {
   options.Config = ConfigToRead(options.GivenConfig, io);
   if (!Logic_.FormShow(options.Config)) {
-    return report.Rejected(io, options.Config + ": " + OneLineUtf8(Shell_.Messages.back()));
+    return report.Rejected(io, ConfigRefusal(options.Config, Shell_.Messages.back()));
   }
   Logic_.FormPaint();
   if (mode == 2) Logic_.SwitchMode();

@@ -172,7 +172,7 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
   const std::string path = ConfigToRead(o.Config, io);
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
-    return Report.Rejected(io, path + ": " + OneLineUtf8(*config.Message));
+    return Report.Rejected(io, ConfigRefusal(path, *config.Message));
   }
   if (!o.Tuning) return ExitDone;
   const TuningParse parse = ParseTuning(*o.Tuning, config.Tables, path);

@@ -51,7 +51,7 @@ sed 's/$/\r/' "$golden/chart-c-user.txt" | cmp - "$tmp/work/saved.txt" || fail "
 # A configuration Velmora would not start with: its message, exit status 1.
 printf 'no entries here\r\n' >"$tmp/work/bad.cfg"
 refuse_status 1 chart "bad.cfg: No chords in chords.cfg" --config bad.cfg --root C --scale Major
-refuse_status 1 chart "missing.cfg: Chords.cfg not found !" --config missing.cfg --root C --scale Major
+refuse_status 1 chart "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg --root C --scale Major
 
 # Wrong usage: exit status 2 and one line that names the fault.
 refuse chart "unknown scale 'Majr'" --root C --scale Majr

@@ -59,7 +59,8 @@ refuse positions "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
 refuse positions "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
 refuse positions "give no notes" - C E G
 rm "$tmp/work/chords.cfg"
-refuse positions "chords.cfg" --tuning "Drop D" C E G
+# With none here, a velmora-cli in its build tree takes the tuning names from the source tree's.
+(cd "$tmp/work" && "$cli" positions --tuning "Drop D" C E G) >/dev/null || fail "no chords.cfg here: Drop D is not found"
 printf 'no entries here\r\n' >"$tmp/work/chords.cfg"
 refuse positions "No chords in chords.cfg" --tuning "Drop D" C E G
 

@@ -135,8 +135,10 @@ refuse sheet "'C' is 1 note" --output x.svg C E G
 refuse sheet "no fingering of 'D:C E G'" --output x.svg "D:C E G"
 refuse sheet "standard input holds no chord" --output x.svg -
 refuse sheet "unknown tuning 'Nashville'" --config "$root/resources/chords.cfg" --tuning Nashville --output x.svg "C E G"
-refuse_status 1 sheet "chords.cfg" --tuning "Drop D" --output x.svg "C E G"
-refuse_status 1 sheet "missing.cfg" --config missing.cfg --output x.svg "C E G"
+refuse_status 1 sheet "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg --output x.svg "C E G"
+printf 'no entries here\r\n' >"$tmp/work/chords.cfg"
+refuse_status 1 sheet "chords.cfg: No chords in chords.cfg" --tuning "Drop D" --output x.svg "C E G"
+rm "$tmp/work/chords.cfg"
 [[ ! -e "$tmp/work/x.svg" && ! -e "$tmp/work/x.txt" && ! -e "$tmp/work/x.png" ]] || fail "a refused run wrote a file"
 
 # A bad line ends the batch: its number is named, and the sheet there before stays whole.
