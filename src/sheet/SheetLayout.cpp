@@ -21,15 +21,25 @@ constexpr int RowGap = 40;        // between rows of boxes
 constexpr int ColumnGap = 20;     // at least, between columns
 constexpr double MaxScale = 3.0;  // a box is at most 42 mm wide
 
+// The size at which text of this many characters fits between the margins, at most `size`. A
+// sans-serif character is about half as wide as the text is high; this errs on the wide side.
+int FittingSize(const std::string& text, int size, int width) {
+  const int room = width - 2 * Margin;
+  const auto characters = static_cast<int>(text.size());
+  return std::max(1, std::min(size, room * 10 / std::max(1, characters * 6)));
+}
+
 std::vector<BoxText> Heading(const SheetRequest& request, int width, int& baseline) {
   std::vector<BoxText> texts;
   baseline = Margin + HeadingSize - 10;
   if (!request.Title.empty()) {
-    texts.push_back({width / 2, TitleBaseline, TitleSize, TextAnchor::Middle, request.Title});
+    texts.push_back({width / 2, TitleBaseline, FittingSize(request.Title, TitleSize, width),
+                     TextAnchor::Middle, request.Title});
     baseline = TitleBaseline + HeadingGap;
   }
   if (!request.Heading.empty()) {
-    texts.push_back({width / 2, baseline, HeadingSize, TextAnchor::Middle, request.Heading});
+    texts.push_back({width / 2, baseline, FittingSize(request.Heading, HeadingSize, width),
+                     TextAnchor::Middle, request.Heading});
   }
   return texts;
 }

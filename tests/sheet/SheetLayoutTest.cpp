@@ -140,6 +140,17 @@ TEST(SheetLayoutTest, RepeatsAreDrawnOnceInTheOrderOfFirstAppearance) {
             (std::vector<SheetEntry>{c, g, am, cHigh, bb, aSharp}));
 }
 
+TEST(SheetLayoutTest, ALongTitleIsSetSmallerToStayBetweenTheMargins) {
+  SheetRequest request{"Song", "Tuning E A D G B E", Entries(1), 5, Paper::A4, false, false};
+  EXPECT_EQ(LayOutSheet(request).Pages[0].Texts[0].Size, 70);
+  request.Title = std::string(120, 'W');
+  const BoxText title = LayOutSheet(request).Pages[0].Texts[0];
+  // 120 characters, each at most 0.6 of the size wide, within the 1800 units between margins.
+  EXPECT_LT(title.Size, 70);
+  EXPECT_LE(120 * title.Size * 6, 1800 * 10);
+  EXPECT_GT(120 * (title.Size + 1) * 6, 1800 * 10) << "the largest size that fits";
+}
+
 TEST(SheetLayoutTest, PapersByName) {
   EXPECT_EQ(PaperNamed("a4"), Paper::A4);
   EXPECT_EQ(PaperNamed("Letter"), Paper::Letter);
