@@ -87,8 +87,8 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   pdfinfo "$tmp/work/letter.pdf" | grep '^Page size: *612 x 792 pts (letter)' >/dev/null || fail "letter.pdf is not letter"
 
   # The PNG of a sheet is the PDF's page drawn by another renderer: blurred a little (Poppler
-  # draws hairlines solid, Qt antialiases them) no pixel may differ by 45% or more. A box that
-  # differs, or one letter less in the title, does.
+  # draws hairlines solid, Qt antialiases them) no pixel may differ by 45% or more. Another box,
+  # a missing box and name, a mirrored box, or one letter less in the title, does.
   sheet --title "Autumn Song" --output song.png "${song[@]}"
   [[ "$(identify -format '%w %h' "$tmp/work/song.png")" == "1240 1754" ]] || fail "song.png is $(identify -format '%w x %h' "$tmp/work/song.png")"
   pdftoppm -png -singlefile -scale-to-x 1240 -scale-to-y -1 "$tmp/work/song.pdf" "$tmp/pdf-page"
@@ -103,6 +103,8 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   agrees "$tmp/work/other-box.png" && fail "a sheet with another box agreed with song.pdf"
   sheet --title "Autumn Son" --output other-title.png "${song[@]}"
   agrees "$tmp/work/other-title.png" && fail "a sheet with another title agreed with song.pdf"
+  sheet --title "Autumn Song" --output one-less.png "${song[@]:0:7}"
+  agrees "$tmp/work/one-less.png" && fail "a sheet without its last chord agreed with song.pdf"
   sheet --left-handed --title "Autumn Song" --output left.png "${song[@]}"
   agrees "$tmp/work/left.png" && fail "a left-handed sheet agreed with song.pdf"
 
