@@ -100,11 +100,13 @@ run check-config config-fifo
 expect_status 1 "check-config on a FIFO"
 
 # A file that grows without end while it is read: one name that never reaches its comma.
-{ printf '^'; yes xxxx | tr -d '\n'; } >endless.cfg 2>/dev/null &
+# The writer runs in a process group of its own, so every part of it is stopped, and it stops by
+# itself after 100 MB in any case.
+setsid bash -c "{ printf '^'; yes xxxx | head -c 100000000 | tr -d '\n'; } >endless.cfg 2>/dev/null" &
 writer=$!
 sleep 0.05
 run check-config endless.cfg
-kill "$writer" 2>/dev/null || true
+kill -- "-$writer" 2>/dev/null || true
 wait "$writer" 2>/dev/null || true
 expect_status 1 "check-config on a file that never ends"
 # Whichever bound it meets first: the name's length, or the file's size if it grew fast.
