@@ -1,5 +1,5 @@
-// Chord box pictures as PNG files: the drawing stretched over the picture, as an SVG viewer
-// stretches the box's viewBox.
+// PNG files: chord boxes, each drawing stretched over its picture as an SVG viewer stretches the
+// box's viewBox, and the first page of a sheet.
 #include <QBuffer>
 #include <QByteArray>
 #include <QImage>
