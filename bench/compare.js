@@ -318,6 +318,18 @@ function report(dir) {
     rows.push(['velmora-cli diagrams -, every shipped chord on every root', 'not built', '', '']);
   }
 
+  // A chord sheet: sixty chords as typed to the PDF file, in velmora-cli's own code.
+  const sheet = 'BM_SheetOfSixtyChordsToPdf';
+  const sheetWhat = 'velmora-cli sheet, 60 chords to a PDF file';
+  if (bench[sheet]) {
+    const ms = get(sheet).ms;
+    rows.push([`${sheetWhat} (${fmt(counter(sheet, 'bytes') / 1024)} KiB)`, dur(ms), '', '']);
+    goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', `${dur(ms)} (${fmt(ms / 200)}x the 200 ms)`, verdict(ms < 200)]);
+  } else {
+    rows.push([sheetWhat, 'not built', '', '']);
+    goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', '-', 'not run']);
+  }
+
   if (startup) {
     const t = startup.velmora.firstPaintMs / startup.empty.firstPaintMs;
     const m = startup.velmora.maxrssKb / startup.empty.maxrssKb;

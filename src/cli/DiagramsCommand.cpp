@@ -43,6 +43,7 @@ constexpr const char* Usage =
     "  --png DIR       the same pictures as PNG files, drawn on white\n"
     "  --size N        the width of a PNG in pixels (16 to 4096, default 280); the height\n"
     "                  keeps the SVG's proportion, 8 to 7\n"
+    "  --left-handed   the pictures mirrored for a left-handed player: string 1 on the left\n"
     "Pictures are named NNN-NAME.svg or .png: NNN counts from 001 in the text's order (more\n"
     "digits when there are more than 999); in NAME letters, digits, '#', '+' and '-' stay, the\n"
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
@@ -72,12 +73,15 @@ void AddAllDiagramsOf(Logic& window, const ChordArgs& chord) {
 struct PictureOptions {
   std::optional<std::string> SvgFolder, PngFolder;
   std::optional<int> Width;
+  bool LeftHanded = false;
 
   // Takes args[i] when it is --svg, --png or --size, stepping i over the value; returns whether
   // it did. error is set for a missing or bad value.
   bool Take(const std::vector<std::string>& args, std::size_t& i, std::optional<std::string>& error) {
     const std::string& arg = args[i];
-    if (IsOption(arg, "--svg")) {
+    if (arg == "--left-handed") {
+      LeftHanded = true;
+    } else if (IsOption(arg, "--svg")) {
       SvgFolder = OptionValue(args, i, "--svg");
       if (!SvgFolder) error = "--svg needs a folder";
     } else if (IsOption(arg, "--png")) {
@@ -111,19 +115,19 @@ struct PictureOptions {
 int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
   const auto& diagrams = text.ChordDiagrams();
   std::vector<FileToWrite> files;
+  std::vector<ChordBoxDrawing> boxes;
   const int count = static_cast<int>(diagrams.size());
   for (int n = 0; n < count; ++n) {
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
-    files.push_back({PathIn(*pictures.Folder(), name), ChordBoxSvg(d.Name, d.Frets)});
+    boxes.push_back(DrawChordBox(ChordBoxOf(d.Name, d.Frets, std::nullopt, pictures.LeftHanded)));
+    files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {
-    std::vector<std::string> svgs;
-    for (const FileToWrite& file : files) svgs.push_back(file.Bytes);
     const int width = pictures.Width.value_or(DefaultPngWidth);
     // Rounded to the nearest pixel, so the picture is not stretched.
     const int height = (width * ChordBoxHeight + ChordBoxWidth / 2) / ChordBoxWidth;
-    const auto pngs = png(svgs, width, height);
+    const auto pngs = png(boxes, width, height);
     if (!pngs || pngs->size() != files.size()) {
       return Report.Fail(io, "cannot draw the PNG pictures");
     }
@@ -154,7 +158,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
       error = chord.Take(args, i,
                          "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, --svg DIR, "
-                         "--png DIR, --size N, --capo N, or -)");
+                         "--png DIR, --size N, --capo N, --left-handed, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
@@ -167,6 +171,9 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     return Report.Fail(io, "give only one of --output, --svg and --png");
   }
   if (pictures.Width && !pictures.PngFolder) return Report.Fail(io, "--size is the width of --png pictures");
+  if (pictures.LeftHanded && !pictures.Folder()) {
+    return Report.Fail(io, "--left-handed mirrors the --svg and --png pictures; give one of them");
+  }
   if (pictures.PngFolder && !png) {
     return Report.Fail(io, "--png needs Qt's SVG renderer, and this velmora-cli was built without Qt");
   }

@@ -5,8 +5,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#ifdef VELMORA_PNG
-#include "cli/png/SvgToPng.h"
+#ifdef VELMORA_QT_PAINTING
+#include "painting/QtPictures.h"
 #endif
 
 namespace {
@@ -33,6 +33,12 @@ constexpr const char* Usage =
     "                        every position. 'diagrams -' puts one chord a line into one window.\n"
     "                        --svg DIR or --png DIR [--size N] write a chord box picture of\n"
     "                        every diagram into DIR instead and print the file names.\n"
+    "                        --left-handed mirrors the pictures (string 1 on the left).\n"
+    "  sheet [--config FILE] [--tuning T] [--capo N] [--left-handed] [--title TEXT]\n"
+    "        [--columns N] [--paper a4|letter] [--size N] --output FILE CHORDS...\n"
+    "                        a printable chord sheet: the title, the tuning, then a chord box of\n"
+    "                        each chord (one argument each; repeats drawn once) as .pdf, .svg or\n"
+    "                        .png by FILE's name. 'sheet -' reads one chord a line.\n"
     "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
     "                        the scale chart the D key writes in scale mode, for a scale of the\n"
     "                        configuration or a user scale of the given notes.\n"
@@ -86,6 +92,9 @@ int main(int argc, char** argv) {
   const std::string command = args.front();
   args.erase(args.begin());
   velmora::cli::Io io{std::cin, std::cout, std::cerr, verbose};
+#ifdef VELMORA_QT_PAINTING
+  const velmora::QtDrawingScope qt;  // Qt, once a picture starts it, ends before the program
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
     return velmora::cli::Reporter{"velmora-cli: "}.FinishOutput(io);
@@ -93,10 +102,13 @@ int main(int argc, char** argv) {
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
-#ifdef VELMORA_PNG
-  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::cli::SvgToPng);
+#ifdef VELMORA_QT_PAINTING
+  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::ChordBoxesToPng);
+  if (command == "sheet")
+    return velmora::cli::SheetCommand(args, io, {velmora::SheetToPdf, velmora::SheetToPng});
 #else
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
+  if (command == "sheet") return velmora::cli::SheetCommand(args, io);
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);

@@ -143,20 +143,4 @@ std::optional<HandShape> FingerPosition(const Position& frets) {
   return Assigner(frets).Best();
 }
 
-std::vector<Barre> BarresOf(const Position& frets, const HandShape& hand) {
-  std::vector<Barre> barres;
-  for (int finger = 1; finger <= 4; ++finger) {
-    Barre barre{finger, 0, 0, 0};
-    int strings = 0;
-    for (int s = StringCount; s >= 1; --s) {
-      if (hand.Finger[s] != finger || frets[s] < 1) continue;
-      if (strings++ == 0) barre.ThickString = s;
-      barre.ThinString = s;
-      barre.Fret = frets[s];
-    }
-    if (strings >= 2) barres.push_back(barre);
-  }
-  return barres;
-}
-
 }  // namespace velmora

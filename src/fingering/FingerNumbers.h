@@ -34,18 +34,4 @@ struct HandShape {
 // fret more than their distance.
 std::optional<HandShape> FingerPosition(const Position& frets);
 
-// A finger laid across strings thickString down to thinString (strings 6..1) on one fret, for
-// drawing as a bar.
-struct Barre {
-  int Finger = 0;
-  int Fret = 0;
-  int ThickString = 0;
-  int ThinString = 0;
-
-  bool operator==(const Barre&) const = default;
-};
-
-// The barres of a hand on its frets, index first.
-std::vector<Barre> BarresOf(const Position& frets, const HandShape& hand);
-
 }  // namespace velmora

@@ -78,7 +78,7 @@ TEST(ChordReaderConfig, IsReadOnlyForASymbolAndItsFaultIsStatusOne) {
   const ChordRead symbol = reader.Read("Am", std::nullopt);
   EXPECT_FALSE(symbol.Chord);
   EXPECT_EQ(symbol.Status, 1);
-  EXPECT_NE(symbol.Error.find("no-such.cfg: Chords.cfg not found"), std::string::npos) << symbol.Error;
+  EXPECT_NE(symbol.Error.find("cannot open the configuration " VELMORA_FIXTURES_DIR "/no-such.cfg: No such file or directory"), std::string::npos) << symbol.Error;
   EXPECT_EQ(reader.Read("Dm", std::nullopt).Status, 1);  // the same answer, not read again
 }
 

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <vector>
 
+#include "diagrams/ChordBox.h"
 #include "fingering/FingerNumbers.h"
 #include "fingering/FretsText.h"
 
@@ -69,22 +70,23 @@ TEST(FingerShape, SaysWhatTheHandDoes) {
   EXPECT_EQ(d->Barres, 0);
 }
 
-TEST(FingerShape, NamesItsBarresForDrawing) {
+// The chord box draws a bar wherever the fingers lie flat across strings.
+TEST(FingerShape, ItsBarresAreTheOnesTheChordBoxDraws) {
   struct Case {
     const char* Frets;
-    std::vector<Barre> Barres;
+    std::vector<Barre> Barres;  // fret, lowest and highest string
   };
   const Case cases[] = {
-      {"1 3 3 2 1 1", {{1, 1, 6, 1}}},
-      {"x 3 5 5 5 3", {{1, 3, 5, 1}, {3, 5, 4, 2}}},
-      {"x x 3 2 1 1", {{1, 1, 2, 1}}},
+      {"1 3 3 2 1 1", {{1, 1, 6}}},
+      {"x 3 5 5 5 3", {{3, 1, 5}, {5, 2, 4}}},
+      {"x x 3 2 1 1", {{1, 1, 2}}},
       {"x 3 2 0 1 0", {}},
   };
   for (const Case& c : cases) {
     const Position frets = *ReadFrets(c.Frets);
     const auto hand = FingerPosition(frets);
     ASSERT_TRUE(hand) << c.Frets;
-    EXPECT_EQ(BarresOf(frets, *hand), c.Barres) << c.Frets;
+    EXPECT_EQ(BarresFromFingers(frets, hand->Finger), c.Barres) << c.Frets;
   }
 }
 
