@@ -1,5 +1,6 @@
-// A chord sheet of sixty chords (twelve roots, five chord types) from the chords as typed to the
-// PDF file written, as velmora-cli sheet makes it; and the fingering and layout alone.
+// A chord sheet of sixty chords (twelve roots, five chord types) from the symbols as typed to the
+// PDF file written, as velmora-cli sheet makes it: each symbol read, its easiest fingering with
+// finger numbers found, the pages laid out and painted; and the fingering and layout alone.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -10,18 +11,18 @@
 #include <unistd.h>
 
 #include "cli/Commands.h"
+#include "fingering/RankedFingerings.h"
 #include "globals/Globals.h"
 #include "globals/NoteNames.h"
 #include "globals/NoteSet.h"
 #include "painting/QtPictures.h"
-#include "sheet/SheetFingering.h"
 #include "sheet/SheetLayout.h"
 
 namespace velmora {
 namespace {
 
 struct Chord {
-  std::string Written;
+  std::string Written;  // the symbol
   noteset Notes;
   int Root = 0;
 };
@@ -29,17 +30,18 @@ struct Chord {
 // Major, minor, dominant seventh, major seventh and minor seventh on every root.
 std::vector<Chord> SixtyChords() {
   std::vector<Chord> chords;
-  const std::vector<std::vector<int>> shapes = {
-      {0, 4, 7}, {0, 3, 7}, {0, 4, 7, 10}, {0, 4, 7, 11}, {0, 3, 7, 10}};
+  const struct {
+    const char* Suffix;
+    std::vector<int> Steps;
+  } types[] = {{"", {0, 4, 7}},
+               {"m", {0, 3, 7}},
+               {"7", {0, 4, 7, 10}},
+               {"maj7", {0, 4, 7, 11}},
+               {"m7", {0, 3, 7, 10}}};
   for (int root = 1; root <= 12; ++root) {
-    for (const auto& shape : shapes) {
-      Chord chord{"", {}, root};
-      for (int step : shape) {
-        const int note = (root - 1 + step) % 12 + 1;
-        chord.Notes.Add(note);
-        chord.Written += std::string(NoteNames[static_cast<std::size_t>(note)]) + " ";
-      }
-      chord.Written.pop_back();
+    for (const auto& type : types) {
+      Chord chord{std::string(NoteNames[static_cast<std::size_t>(root)]) + type.Suffix, {}, root};
+      for (int step : type.Steps) chord.Notes.Add((root - 1 + step) % 12 + 1);
       chords.push_back(chord);
     }
   }
@@ -50,7 +52,8 @@ void BM_SheetOfSixtyChordsToPdf(benchmark::State& state) {
   const std::string path = (std::filesystem::temp_directory_path() /
                             ("velmora-bench-sheet-" + std::to_string(::getpid()) + ".pdf"))
                                .string();
-  std::vector<std::string> args = {"--title", "Sixty chords", "--output", path};
+  std::vector<std::string> args = {
+      "--title", "Sixty chords", "--config", VELMORA_SOURCE_DIR "/resources/chords.cfg", "--output", path};
   for (const Chord& chord : SixtyChords()) args.push_back(chord.Written);
   const cli::SheetPainters painters{SheetToPdf, SheetToPng};
   for (auto _ : state) {
@@ -73,8 +76,11 @@ void BM_SheetOfSixtyChordsLaidOut(benchmark::State& state) {
     SheetRequest request;
     request.Title = "Sixty chords";
     for (const Chord& chord : chords) {
-      const auto fingering = SheetFingering(chord.Notes, chord.Root, StartTuning);
-      if (fingering) request.Entries.push_back({chord.Written, fingering->Frets, fingering->Fingers});
+      const auto fingering = EasiestFingering({chord.Notes, chord.Root, std::nullopt}, StartTuning);
+      if (!fingering) continue;
+      std::optional<std::array<int, 7>> fingers;
+      if (fingering->Hand) fingers = fingering->Hand->Finger;
+      request.Entries.push_back({chord.Written, fingering->Frets, fingers});
     }
     benchmark::DoNotOptimize(LayOutSheet(request));
   }

@@ -6,17 +6,19 @@
 #include <vector>
 
 #include "analysis/ChordNamer.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
 #include "cli/NoteParsing.h"
+#include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
+#include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
-#include "sheet/SheetFingering.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
 
@@ -142,23 +144,34 @@ std::optional<FileType> TypeOf(const std::string& path) {
   return std::nullopt;
 }
 
-// One chord as the user wrote it: its box, or why it has none.
-std::optional<std::string> AddEntry(const std::string& written, const std::array<int, 7>& neck,
-                                    std::vector<SheetEntry>& entries) {
-  const ChordParse parse = ParseStringChord(written);
-  if (!parse.Chord) return parse.Error;
-  const ChordArgs& chord = *parse.Chord;
+// One chord as the user wrote it, a symbol or notes: the box of its easiest fingering with its
+// finger numbers, or why it has none (status 1 when the configuration a symbol needs is missing or
+// rejected).
+std::optional<std::string> AddEntry(const std::string& written, const std::array<int, 7>& tuning, int capo,
+                                    ChordReader& reader, std::vector<SheetEntry>& entries, int& status) {
+  const ChordRead read = reader.Read(written, std::nullopt);
+  if (!read.Chord) {
+    status = read.Status;
+    return read.Error;
+  }
+  const ChordArgs& chord = *read.Chord;
   const std::string quoted = "'" + Shown(written) + "'";
   if (chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
            ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
   }
-  const auto fingering = SheetFingering(chord.Notes, chord.Root, neck);
+  FingeringOptions options;
+  options.Capo = capo;
+  const auto fingering = EasiestFingering(VoiceOf(read), tuning, options);
   if (!fingering) return "no fingering of " + quoted + " in this tuning";
-  std::string title = NameChordText(chord.Notes, chord.Root, 1);
+  // A symbol stands as it was written; notes get the program's own name.
+  std::string title =
+      read.Symbol ? Utf8ToCp1252(read.Symbol->Name) : NameChordText(chord.Notes, chord.Root, 1);
   if (title == "None") title = Utf8ToCp1252(written);
-  entries.push_back({title, fingering->Frets, fingering->Fingers});
+  std::optional<std::array<int, 7>> fingers;
+  if (fingering->Hand) fingers = fingering->Hand->Finger;
+  entries.push_back({title, fingering->Frets, fingers});
   return std::nullopt;
 }
 
@@ -212,19 +225,23 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   std::array<int, 7> tuning = StartTuning;
   std::string tuningName;
   if (const int status = ReadTuning(o, io, tuning, tuningName); status != 0) return status;
-  const std::array<int, 7> neck = TuningAboveCapo(tuning, o.Capo.value_or(0));
+  const int capo = o.Capo.value_or(0);
+  ChordReader reader(o.Config, io);
+  int chordStatus = ExitFailed;
 
   std::vector<SheetEntry> entries;
   if (o.Batch) {
     const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
       if (SplitWords(line).empty()) return std::nullopt;
-      return AddEntry(line, neck, entries);
+      return AddEntry(line, tuning, capo, reader, entries, chordStatus);
     });
-    if (status != 0) return status;
+    if (status != 0) return status == ExitFailed && chordStatus == ExitRejected ? ExitRejected : status;
     if (entries.empty()) return Report.Fail(io, "standard input holds no chord");
   } else {
     for (const std::string& chord : o.Chords) {
-      if (const auto error = AddEntry(chord, neck, entries)) return Report.Fail(io, *error);
+      if (const auto error = AddEntry(chord, tuning, capo, reader, entries, chordStatus)) {
+        return chordStatus == ExitRejected ? Report.Rejected(io, *error) : Report.Fail(io, *error);
+      }
     }
   }
 

@@ -22,6 +22,12 @@ printf '\nC E G\n  \nA,C,E\nC E G\nD F# A\n\nG B D F\nA C E\n' >"$tmp/batch"
 sheet --output=batch.svg --title="Three & more" - <"$tmp/batch"
 cmp "$tmp/work/small.svg" "$tmp/work/batch.svg" || fail "the batch drew another sheet"
 
+# Symbols: each box is titled as the symbol was written, with the easiest fingering and its
+# finger numbers below the strings (F's barre is fingered 1 3 4 2 1 1, string 6 first).
+sheet --config "$root/resources/chords.cfg" --output symbols.svg F Bbmaj7 C/G
+texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/symbols.svg" | sed 's/<[^>]*>//g' | tr '\n' ' ')"
+[[ "$texts" == "Tuning E A D G B E F 1 3 4 2 1 1 Bbmaj7 "*" C/G "* ]] || fail "symbol sheet texts: $texts"
+
 # Left-handed with a capo: the golden boxes are mirrored and show the fingering above the capo,
 # the one positions prints first on the raised strings; the heading names the capo.
 sheet --left-handed --capo 2 --output left-capo.svg "A C# E" "E G# B"
@@ -133,7 +139,7 @@ refuse sheet "--title needs a text" --output x.svg "C E G" --title
 refuse sheet "unknown option '--filter'" --filter --output x.svg "C E G"
 refuse sheet "'-' reads the chords from standard input" --output x.svg - "C E G"
 refuse sheet "unknown note name 'H'" --output x.svg "C E G" "C H G"
-refuse sheet "'C' is 1 note" --output x.svg C E G
+refuse sheet 'unknown chord "Cmj7"; did you mean Cmaj7' --config "$root/resources/chords.cfg" --output x.svg Cmj7
 refuse sheet "no fingering of 'D:C E G'" --output x.svg "D:C E G"
 refuse sheet "standard input holds no chord" --output x.svg -
 refuse sheet "unknown tuning 'Nashville'" --config "$root/resources/chords.cfg" --tuning Nashville --output x.svg "C E G"
