@@ -1,0 +1,77 @@
+// Listening to rendered sound: the power at a pitch over a window (a Hann-windowed Goertzel
+// filter), where the peak near a pitch lies in cents, and when a pitch sets in.
+#pragma once
+
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "sound/Synth.h"
+
+namespace velmora::listen {
+
+// The samples as one channel in -1..1.
+inline std::vector<double> Mono(const Pcm& pcm) {
+  std::vector<double> mono(pcm.Frames());
+  for (std::size_t i = 0; i < mono.size(); ++i) {
+    mono[i] = (pcm.Samples[2 * i] + pcm.Samples[2 * i + 1]) / 65536.0;
+  }
+  return mono;
+}
+
+inline double Frequency(double pitch) { return 440.0 * std::pow(2.0, (pitch - 69.0) / 12.0); }
+
+inline int Frame(double ms) { return static_cast<int>(std::lround(ms * SampleRate / 1000.0)); }
+
+// The power at freq of the frames [start, start + length); zero beyond the end of the sound.
+inline double Power(const std::vector<double>& x, double freq, int start, int length) {
+  const double w = 2.0 * std::numbers::pi * freq / SampleRate;
+  const double coefficient = 2.0 * std::cos(w);
+  double s1 = 0.0, s2 = 0.0;
+  for (int n = 0; n < length; ++n) {
+    const long i = start + n;
+    const double sample = i >= 0 && i < static_cast<long>(x.size()) ? x[static_cast<std::size_t>(i)] : 0.0;
+    const double hann = 0.5 - 0.5 * std::cos(2.0 * std::numbers::pi * n / (length - 1));
+    const double s0 = sample * hann + coefficient * s1 - s2;
+    s2 = s1;
+    s1 = s0;
+  }
+  const double scale = 4.0 / length;  // a full-scale sine reads about 1 whatever the length
+  return (s1 * s1 + s2 * s2 - coefficient * s1 * s2) * scale * scale;
+}
+
+inline double PowerAtPitch(const std::vector<double>& x, double pitch, int start, int length) {
+  return Power(x, Frequency(pitch), start, length);
+}
+
+// Where the strongest frequency within half a semitone of the pitch lies, in cents from it.
+inline int PeakCents(const std::vector<double>& x, int pitch, int start, int length) {
+  int best = 0;
+  double bestPower = -1.0;
+  for (int cents = -50; cents <= 50; ++cents) {
+    const double p = PowerAtPitch(x, pitch + cents / 100.0, start, length);
+    if (p > bestPower) {
+      bestPower = p;
+      best = cents;
+    }
+  }
+  return best;
+}
+
+// The first millisecond at which the power at the pitch, over the window that ends there,
+// reaches a quarter of its greatest value before untilMs.
+inline int OnsetMs(const std::vector<double>& x, int pitch, int untilMs) {
+  constexpr int Window = 2048;
+  double greatest = 0.0;
+  std::vector<double> powers;
+  for (int ms = 0; ms <= untilMs; ++ms) {
+    powers.push_back(PowerAtPitch(x, pitch, Frame(ms) - Window, Window));
+    greatest = std::max(greatest, powers.back());
+  }
+  for (int ms = 0; ms <= untilMs; ++ms) {
+    if (powers[static_cast<std::size_t>(ms)] >= greatest / 4) return ms;
+  }
+  return -1;
+}
+
+}  // namespace velmora::listen
