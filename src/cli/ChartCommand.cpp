@@ -9,7 +9,6 @@
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
-#include "screen/Marks.h"
 
 namespace velmora::cli {
 
@@ -31,18 +30,6 @@ constexpr const char* Usage =
     "                  line) instead of printing it\n"
     "Exit 0 done, 1 configuration missing or rejected, 2 wrong usage or an output file that\n"
     "cannot be written.\n";
-
-// The user scale as the window makes it: the keys of its notes lit, then the scale taken from them.
-void UserScaleFromNotes(Logic& window, const std::vector<int>& notes) {
-  Globals& g = window.State();
-  UnlightAllKeys(g, window.Drawing());
-  for (int note : notes) {
-    // Keys 1..12 are the lowest octave, key k sounding note k.
-    window.Drawing().LightKey(note);
-    g.KeyLit[static_cast<std::size_t>(note)] = 1;
-  }
-  window.ScaleFromKeys();
-}
 
 }  // namespace
 

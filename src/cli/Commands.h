@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+class Synth;
+}
+
 namespace velmora::cli {
 
 struct Io {
@@ -28,5 +32,6 @@ using PngRenderer = std::function<std::optional<std::vector<std::string>>(
 int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRenderer& png = {});
 int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
+int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth);
 
 }  // namespace velmora::cli

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_PNG
 #include "cli/png/SvgToPng.h"
 #endif
@@ -42,6 +43,11 @@ constexpr const char* Usage =
     "                        main window's logic with no window; 'state' and 'text' lines\n"
     "                        print the state and the diagram text. FILE defaults to\n"
     "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
+    "  play [--tuning T] [--filter] [--piano] [--output FILE] (NOTES... | - | --root NOTE\n"
+    "       (--scale NAME | --user NOTES...))\n"
+    "                        hear the chord as P plays it after Shift (K after Ctrl with --piano),\n"
+    "                        or a scale as P plays it in scale mode; --output x.wav or x.mid\n"
+    "                        renders it to a file instead. 'play -' plays one chord a line.\n"
     "  --help                this text\n"
     "\n"
     "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
@@ -88,6 +94,11 @@ int main(int argc, char** argv) {
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
+  if (command == "play")
+    return [&] {
+      velmora::FluidSynthSound synth;
+      return velmora::cli::PlayCommand(args, io, synth);
+    }();
   std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
   return 2;
 }

@@ -1,6 +1,7 @@
 // The FluidSynth synthesizer, its SoundFont, its sequencer and its audio driver.
 #include "sound/fluid/FluidEngine.h"
 
+#include <alsa/asoundlib.h>
 #include <fluidsynth.h>
 
 #include <mutex>
@@ -16,6 +17,10 @@ constexpr const char* NoDeviceMessage =
 // The drivers tried, in order: the desktop's sound server first, the sound card itself second.
 constexpr const char* Drivers[] = {"pulseaudio", "alsa"};
 
+// ALSA's library writes its own errors to standard error when no card is there.
+void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
+               ...) {}
+
 }  // namespace
 
 void SilenceFluidSynthLog() {
@@ -24,6 +29,7 @@ void SilenceFluidSynthLog() {
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG}) {
       fluid_set_log_function(level, nullptr, nullptr);
     }
+    snd_lib_error_set_handler(&QuietAlsa);
   });
 }
 

@@ -1,9 +1,14 @@
 // Listening to rendered sound: the power at a pitch over a window (a Hann-windowed Goertzel
-// filter), where the peak near a pitch lies in cents, and when a pitch sets in.
+// filter), where the peak near a pitch lies in cents, when a pitch sets in, and whether a
+// sustained chord holds exactly its pitches.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
 #include <vector>
 
 #include "sound/Synth.h"
@@ -72,6 +77,52 @@ inline int OnsetMs(const std::vector<double>& x, int pitch, int untilMs) {
     if (powers[static_cast<std::size_t>(ms)] >= greatest / 4) return ms;
   }
   return -1;
+}
+
+// A sustained chord is listened to in a long window once every note has set in: long enough to
+// part the semitones of the lowest strings.
+inline constexpr int ChordWindow = 32768;
+inline constexpr int ChordFromMs = 400;
+// A fundamental is there when it reaches this share of the strongest one (the top string
+// sounds some 25 dB below the others; a pitch no note has lies 60 dB and more below) ...
+inline constexpr double StrongShare = 0.001;
+// ... and a pitch is silent below this share of the weakest fundamental.
+inline constexpr double SilentShare = 0.05;
+// How far a fundamental may lie from its pitch.
+inline constexpr int ToleranceCents = 12;
+
+// The pitches a note's own overtones fall on (up to the sixth partial), where other pitches are
+// not listened for.
+inline std::set<int> Overtones(const std::vector<int>& pitches) {
+  std::set<int> near;
+  for (int p : pitches) {
+    for (int up : {0, 12, 19, 24, 28, 31}) near.insert(p + up);
+  }
+  return near;
+}
+
+// Every pitch has a strong fundamental within the tolerance, and every other pitch from an
+// octave below the lowest up to the highest, away from the notes' overtones, is silent.
+inline void ExpectChordOf(const std::vector<double>& x, const std::vector<int>& pitches, int start,
+                          int length) {
+  ASSERT_FALSE(pitches.empty());
+  std::vector<double> powers;
+  for (int p : pitches) powers.push_back(PowerAtPitch(x, p, start, length));
+  const double strongest = *std::max_element(powers.begin(), powers.end());
+  const double weakest = *std::min_element(powers.begin(), powers.end());
+  ASSERT_GT(strongest, 1e-8) << "nothing sounds";
+  for (std::size_t i = 0; i < pitches.size(); ++i) {
+    EXPECT_GE(powers[i], StrongShare * strongest) << "pitch " << pitches[i] << " is weak";
+    EXPECT_LE(std::abs(listen::PeakCents(x, pitches[i], start, length)), ToleranceCents)
+        << "pitch " << pitches[i] << " is out of tune";
+  }
+  const std::set<int> near = Overtones(pitches);
+  const auto [lowest, highest] = std::minmax_element(pitches.begin(), pitches.end());
+  for (int q = *lowest - 12; q <= *highest; ++q) {
+    if (near.contains(q)) continue;
+    EXPECT_LT(PowerAtPitch(x, q, start, length), SilentShare * weakest)
+        << "pitch " << q << " sounds though no note is there";
+  }
 }
 
 }  // namespace velmora::listen
