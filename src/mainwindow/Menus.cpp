@@ -13,7 +13,11 @@ void Logic::WithDiagrams(Command command) {
   Shell_.SetDiagramText(Diagrams_.Lines());
 }
 
-void Logic::Mode1Click() { SwitchMode(); }
+void Logic::Mode1Click() {
+  const std::vector<int> strings = StringPitches();
+  SwitchMode();
+  StrumIfNew(strings);
+}
 
 void Logic::Help1Click() { Shell_.ShowWindow(WindowId::About); }
 

@@ -4,6 +4,7 @@
 
 #include "screen/Titles.h"
 #include "shell/MainWindow.h"
+#include "sound/fluid/FluidSynthSound.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only, so the picture grows by whole pixels and stays sharp.
@@ -14,6 +15,8 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(velmora::ApplicationTitle));
 
   velmora::MainWindow window;
+  window.UseSound(
+      []() -> std::unique_ptr<velmora::Synth> { return std::make_unique<velmora::FluidSynthSound>(); });
   if (!window.Start("chords.cfg")) return 1;
   return QApplication::exec();
 }
