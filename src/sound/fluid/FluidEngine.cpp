@@ -14,6 +14,8 @@ constexpr const char* NoDeviceMessage =
     "No sound: no sound server or audio device could be opened. Start the desktop's sound server "
     "(PulseAudio or PipeWire), or install pulseaudio.";
 
+inline constexpr int PeriodFrames = 512;
+
 // The drivers tried, in order: the desktop's sound server first, the sound card itself second.
 constexpr const char* Drivers[] = {"pulseaudio", "alsa"};
 
@@ -68,6 +70,8 @@ std::variant<std::unique_ptr<FluidEngine>, SoundProblem> FluidEngine::Make(const
   fluid_settings_setint(parts->Settings, "synth.midi-channels", 16);
   fluid_settings_setstr(parts->Settings, "audio.sample-format", "16bits");
   fluid_settings_setstr(parts->Settings, "audio.pulseaudio.media-role", "music");
+  // Periods of 512 frames (11.6 ms): FluidSynth's default of 64 underruns on a busy machine.
+  fluid_settings_setint(parts->Settings, "audio.period-size", PeriodFrames);
   parts->Synth = new_fluid_synth(parts->Settings);
   if (parts->Synth == nullptr) return noSynth;
   if (fluid_synth_sfload(parts->Synth, soundFont.c_str(), 1) == FLUID_FAILED) {

@@ -3,12 +3,11 @@
 // sustained chord holds exactly its pitches.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "sound/Synth.h"
@@ -101,28 +100,40 @@ inline std::set<int> Overtones(const std::vector<int>& pitches) {
   return near;
 }
 
-// Every pitch has a strong fundamental within the tolerance, and every other pitch from an
+// What is wrong with the sound of a sustained chord over the window, one text a fault; nothing
+// when every pitch has a strong fundamental within the tolerance and every other pitch from an
 // octave below the lowest up to the highest, away from the notes' overtones, is silent.
-inline void ExpectChordOf(const std::vector<double>& x, const std::vector<int>& pitches, int start,
-                          int length) {
-  ASSERT_FALSE(pitches.empty());
+inline std::vector<std::string> ChordComplaints(const std::vector<double>& x, const std::vector<int>& pitches,
+                                                int start, int length) {
+  std::vector<std::string> complaints;
+  if (pitches.empty()) return {"no pitches to listen for"};
   std::vector<double> powers;
   for (int p : pitches) powers.push_back(PowerAtPitch(x, p, start, length));
   const double strongest = *std::max_element(powers.begin(), powers.end());
   const double weakest = *std::min_element(powers.begin(), powers.end());
-  ASSERT_GT(strongest, 1e-8) << "nothing sounds";
+  if (strongest <= 1e-8) return {"nothing sounds"};
   for (std::size_t i = 0; i < pitches.size(); ++i) {
-    EXPECT_GE(powers[i], StrongShare * strongest) << "pitch " << pitches[i] << " is weak";
-    EXPECT_LE(std::abs(listen::PeakCents(x, pitches[i], start, length)), ToleranceCents)
-        << "pitch " << pitches[i] << " is out of tune";
+    const std::string pitch = "pitch " + std::to_string(pitches[i]);
+    if (powers[i] < StrongShare * strongest) {
+      complaints.push_back(pitch + " is weak: " + std::to_string(powers[i] / strongest) +
+                           " of the strongest");
+    }
+    const int cents = PeakCents(x, pitches[i], start, length);
+    if (std::abs(cents) > ToleranceCents) {
+      complaints.push_back(pitch + " is out of tune by " + std::to_string(cents) + " cents");
+    }
   }
   const std::set<int> near = Overtones(pitches);
   const auto [lowest, highest] = std::minmax_element(pitches.begin(), pitches.end());
   for (int q = *lowest - 12; q <= *highest; ++q) {
     if (near.contains(q)) continue;
-    EXPECT_LT(PowerAtPitch(x, q, start, length), SilentShare * weakest)
-        << "pitch " << q << " sounds though no note is there";
+    const double power = PowerAtPitch(x, q, start, length);
+    if (power >= SilentShare * weakest) {
+      complaints.push_back("pitch " + std::to_string(q) + " sounds though no note is there: " +
+                           std::to_string(power / weakest) + " of the weakest note");
+    }
   }
+  return complaints;
 }
 
 }  // namespace velmora::listen

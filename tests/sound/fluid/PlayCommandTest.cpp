@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
-#include "sound/fluid/AudioAnalysis.h"
+#include "sound/fluid/ChordExpectation.h"
 #include "sound/fluid/FluidSynthSound.h"
 #include "sound/fluid/MidiReadBack.h"
 

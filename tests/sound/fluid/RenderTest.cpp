@@ -8,7 +8,7 @@
 #include <string>
 
 #include "globals/Globals.h"
-#include "sound/fluid/AudioAnalysis.h"
+#include "sound/fluid/ChordExpectation.h"
 #include "sound/fluid/FluidSynthSound.h"
 
 namespace velmora {
