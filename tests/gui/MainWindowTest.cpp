@@ -169,6 +169,8 @@ class MainWindowTest : public QObject {
     w.Piano1().trigger();
     QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram, PianoProgram}));
     QTest::keyClick(&w, Qt::Key_K);
+    // A plan still waiting for the synthesizer's thread gives way to a newer one: wait for it.
+    QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram, PianoProgram, PianoProgram}));
     w.Guitar1().trigger();
     QTRY_COMPARE(heard->Programs(),
                  (std::vector<int>{SteelGuitarProgram, PianoProgram, PianoProgram, SteelGuitarProgram}));
