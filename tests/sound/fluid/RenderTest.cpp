@@ -8,6 +8,7 @@
 #include <string>
 
 #include "globals/Globals.h"
+#include "sound/SynthModule.h"
 #include "sound/fluid/ChordExpectation.h"
 #include "sound/fluid/FluidSynthSound.h"
 
@@ -162,6 +163,13 @@ TEST(RenderTest, WithoutASoundFontSaysWhatToInstall) {
   const auto played = synth.Play(StrumPlan(StartFrets, Standard));
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(played->What, SoundProblem::Kind::NoSoundFont);
+}
+
+TEST(RenderTest, TheWindowsModuleRendersTheSameChord) {
+  const std::unique_ptr<Synth> synth = LoadSynthModule({VELMORA_SYNTH_MODULE});
+  auto pcm = synth->Render(StrumPlan(StartFrets, Standard));
+  ASSERT_TRUE(std::holds_alternative<Pcm>(pcm)) << std::get<SoundProblem>(pcm).Message;
+  ExpectChordOf(listen::Mono(std::get<Pcm>(pcm)), {48, 52, 55, 60, 64}, Frame(ChordFromMs), ChordWindow);
 }
 
 }  // namespace
