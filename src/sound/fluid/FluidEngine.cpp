@@ -20,8 +20,8 @@ inline constexpr int PeriodFrames = 512;
 constexpr const char* Drivers[] = {"pulseaudio", "alsa"};
 
 // ALSA's library writes its own errors to standard error when no card is there.
-void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/, const char* /*format*/,
-               ...) {}
+void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+               const char* /*format*/, ...) {}
 
 }  // namespace
 
