@@ -78,8 +78,10 @@ std::optional<std::string> ChordPlan(Logic& window, const std::string& line, con
     plan = FretboardPlan(g);
   }
   if (plan.Empty()) {
-    return "'" + OneLineUtf8(line) + "' has no fingering on the strings" +
-           (settings.Piano ? std::string() : " in this tuning");
+    std::string message = "'";  // built up in steps: g++ 12 warns falsely about "'" + a temporary
+    message += OneLineUtf8(line);
+    message += settings.Piano ? "' has no notes" : "' has no fingering on the strings in this tuning";
+    return message;
   }
   return std::nullopt;
 }
