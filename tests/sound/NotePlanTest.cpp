@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "globals/Globals.h"
 
 namespace velmora {
@@ -59,6 +61,7 @@ struct RunCase {
   int Root;
   std::vector<int> Pitches;
 };
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.Name; }
 
 class ScaleRunPlanTest : public ::testing::TestWithParam<RunCase> {};
 

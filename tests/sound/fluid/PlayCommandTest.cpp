@@ -2,6 +2,8 @@
 // checked against note lists worked out by hand; its errors and exit codes.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,6 +88,7 @@ struct WavCase {
   std::vector<std::string> Args;
   std::vector<int> Pitches;  // the first position's frets turned into pitches by hand
 };
+void PrintTo(const WavCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayWavTest : public PlayCommandTest, public ::testing::WithParamInterface<WavCase> {};
 
@@ -124,6 +127,7 @@ struct MidiCase {
   int Program;
   std::vector<std::pair<int, int>> Notes;  // (start in ms, pitch)
 };
+void PrintTo(const MidiCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayMidiTest : public PlayCommandTest, public ::testing::WithParamInterface<MidiCase> {};
 
@@ -179,6 +183,7 @@ struct ErrorCase {
   int Status;
   std::string Message;  // a part of the one line on standard error
 };
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayErrorTest : public PlayCommandTest, public ::testing::WithParamInterface<ErrorCase> {};
 

@@ -3,6 +3,8 @@
 // muted string silent, the tuning moving the pitches.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <set>
 #include <string>
@@ -45,6 +47,7 @@ struct StrumCase {
   std::array<int, 7> Tuning;  // strings 1..6
   std::vector<int> Pitches;   // what a guitarist hears, string 6 first
 };
+void PrintTo(const StrumCase& c, std::ostream* os) { *os << c.Name; }
 
 class StrumRenderTest : public ::testing::TestWithParam<StrumCase> {};
 
@@ -88,6 +91,7 @@ struct RunCase {
   NotePlan Plan;
   std::vector<int> Pitches;
 };
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.Name; }
 
 std::array<std::uint8_t, 42> Lit(std::initializer_list<int> keys) {
   std::array<std::uint8_t, 42> lit{};
