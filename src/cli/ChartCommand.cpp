@@ -9,7 +9,6 @@
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
-#include "screen/Marks.h"
 
 namespace velmora::cli {
 
@@ -29,18 +28,6 @@ constexpr const char* Usage =
     "                  of a tuning of the configuration\n"
     "  --output FILE   write the text to FILE as Save does (Windows-1252, CR LF after every\n"
     "                  line) instead of printing it\n";
-
-// The user scale as the window makes it: the keys of its notes lit, then the scale taken from them.
-void UserScaleFromNotes(Logic& window, const std::vector<int>& notes) {
-  Globals& g = window.State();
-  UnlightAllKeys(g, window.Drawing());
-  for (int note : notes) {
-    // Keys 1..12 are the lowest octave, key k sounding note k.
-    window.Drawing().LightKey(note);
-    g.KeyLit[static_cast<std::size_t>(note)] = 1;
-  }
-  window.ScaleFromKeys();
-}
 
 }  // namespace
 

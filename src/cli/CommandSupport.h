@@ -17,7 +17,8 @@ namespace velmora::cli {
 
 // The exit statuses, one rule for every command.
 inline constexpr int ExitDone = 0;
-// The configuration is missing or rejected (for check-config: the file it checks is rejected).
+// The configuration is missing or rejected (for check-config: the file it checks is rejected), or
+// for play the sound itself is unavailable: no sound server or device.
 inline constexpr int ExitRejected = 1;
 // Anything else that fails: wrong usage, a bad word or line, an input that cannot be read, an
 // output file or standard output that cannot be written, a picture that cannot be drawn.
@@ -25,9 +26,10 @@ inline constexpr int ExitFailed = 2;
 
 // How every command's --help ends: the one rule of exit statuses.
 inline constexpr const char* ExitStatusText =
-    "Exit status: 0 done; 1 the configuration is missing or rejected; 2 anything else that\n"
-    "fails: wrong usage, a bad word or line, an input that cannot be read, an output file or\n"
-    "standard output that cannot be written. Every failure is one line on standard error.\n";
+    "Exit status: 0 done; 1 the configuration is missing or rejected, or (play) there is no\n"
+    "sound server or device; 2 anything else that fails: wrong usage, a bad word or line, an\n"
+    "input that cannot be read, an output file or standard output that cannot be written, no\n"
+    "SoundFont. Every failure is one line on standard error.\n";
 
 // Messages on standard error, one line each, after the command's prefix ("velmora-cli name: ").
 // Whatever bytes a message quotes, it reaches the terminal as plain text (TerminalText).

@@ -10,6 +10,7 @@
 namespace velmora {
 struct ChordBoxDrawing;
 struct SheetLayout;
+class Synth;
 }  // namespace velmora
 
 namespace velmora::cli {
@@ -43,5 +44,6 @@ int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
 int NotesCommand(const std::vector<std::string>& args, Io io);
 int FingersCommand(const std::vector<std::string>& args, Io io);
+int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth);
 
 }  // namespace velmora::cli

@@ -7,6 +7,7 @@
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
 #include "globals/Cp1252.h"
+#include "screen/Marks.h"
 
 namespace velmora::cli {
 
@@ -45,6 +46,17 @@ int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options,
     Logic_.State().Tuning = *tuning.Tuning;
   }
   return 0;
+}
+
+void UserScaleFromNotes(Logic& window, const std::vector<int>& notes) {
+  Globals& g = window.State();
+  UnlightAllKeys(g, window.Drawing());
+  for (int note : notes) {
+    // Keys 1..12 are the lowest octave, key k sounding note k.
+    window.Drawing().LightKey(note);
+    g.KeyLit[static_cast<std::size_t>(note)] = 1;
+  }
+  window.ScaleFromKeys();
 }
 
 int WriteDiagramText(const Reporter& report, Io io, const DiagramText& text,

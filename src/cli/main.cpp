@@ -5,6 +5,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
 #endif
@@ -54,16 +55,21 @@ constexpr const char* Usage =
     "                        C/G) instead of the notes; positions --ranked or --best lists\n"
     "                        the easiest fingerings with finger numbers; --capo N on both.\n"
     "  fingers FRETS...      the finger numbers of six frets, string 6 first, or 'none'\n"
+    "  play [--tuning T] [--filter] [--piano] [--output FILE] (NOTES... | - | --root NOTE\n"
+    "       (--scale NAME | --user NOTES...))\n"
+    "                        hear the chord as P plays it after Shift (K after Ctrl with --piano),\n"
+    "                        or a scale as P plays it in scale mode; --output x.wav or x.mid\n"
+    "                        renders it to a file instead. 'play -' plays one chord a line.\n"
     "  --help                this text\n"
     "\n"
     "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
     "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n"
     "\n"
     "Exit status, the same for every command: 0 done; 1 the configuration is missing or\n"
-    "rejected (for check-config: the file it checks is rejected); 2 anything else that fails:\n"
-    "wrong usage, a bad word or line, an input that cannot be read, an output file or standard\n"
-    "output that cannot be written, a picture that cannot be drawn. Every failure is one line\n"
-    "on standard error.\n";
+    "rejected (for check-config: the file it checks is rejected), or (play) there is no sound\n"
+    "server or device; 2 anything else that fails: wrong usage, a bad word or line, an input\n"
+    "that cannot be read, an output file or standard output that cannot be written, a picture\n"
+    "that cannot be drawn, no SoundFont. Every failure is one line on standard error.\n";
 
 }  // namespace
 
@@ -114,6 +120,10 @@ int main(int argc, char** argv) {
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
   if (command == "notes") return velmora::cli::NotesCommand(args, io);
   if (command == "fingers") return velmora::cli::FingersCommand(args, io);
+  if (command == "play") {
+    velmora::FluidSynthSound synth;
+    return velmora::cli::PlayCommand(args, io, synth);
+  }
   std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
             << "'\n\n"
             << Usage;

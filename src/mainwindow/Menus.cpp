@@ -14,7 +14,11 @@ void Logic::WithDiagrams(Command command) {
   Shell_.UpdateDiagramText(first, std::span(Diagrams_.Lines()).subspan(static_cast<std::size_t>(first)));
 }
 
-void Logic::Mode1Click() { SwitchMode(); }
+void Logic::Mode1Click() {
+  const std::vector<int> strings = StringPitches();
+  SwitchMode();
+  StrumIfNew(strings);
+}
 
 void Logic::Help1Click() { Shell_.ShowWindow(WindowId::About); }
 

@@ -25,7 +25,7 @@ X 3 2 3 1 0
 FRETS
 diff -u "$golden/fingers-batch.txt" "$tmp/batch" || fail "fingers batch differs from fingers-batch.txt"
 
-"$cli" fingers --help | grep -q '^usage: velmora-cli fingers' || fail "fingers --help shows no usage"
+"$cli" fingers --help | grep '^usage: velmora-cli fingers' >/dev/null || fail "fingers --help shows no usage"
 
 refuse fingers "'x 3 2' is not six frets" x 3 2
 refuse fingers "is not six frets" x 3 2 0 1 25

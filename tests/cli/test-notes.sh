@@ -44,7 +44,7 @@ notes --config "$tmp/own.cfg" Epower E
 [[ "$(cat "$tmp/out")" == $'Epower\tE B\nE\tE G# B' ]] || fail "notes --config: $(cat "$tmp/out")"
 refuse notes 'unknown chord "Em"' --config "$tmp/own.cfg" Em
 
-"$cli" notes --help | grep -q '^usage: velmora-cli notes' || fail "notes --help shows no usage"
+"$cli" notes --help | grep '^usage: velmora-cli notes' >/dev/null || fail "notes --help shows no usage"
 
 # Errors: one line naming the word and the nearest names; nothing printed for the good ones.
 refuse notes 'unknown chord "Cmj7"; did you mean Cmaj7, Cm7?' C Cmj7

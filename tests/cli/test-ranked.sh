@@ -125,7 +125,7 @@ printf 'C E G\nAm\n' | (cd "$tmp/work" && "$cli" positions --best --config missi
 [[ "$(cat "$tmp/out")" == "x 3 2 0 1 0  x 3 2 0 1 0" ]] || fail "the notes before it are not answered"
 grep -q "line 2: cannot read chord symbols" "$tmp/err" || fail "batch error: $(cat "$tmp/err")"
 
-"$cli" positions --help | grep -q -- '--ranked' || fail "positions --help does not tell of --ranked"
-"$cli" diagrams --help | grep -q -- '--capo' || fail "diagrams --help does not tell of --capo"
+"$cli" positions --help | grep -- '--ranked' >/dev/null || fail "positions --help does not tell of --ranked"
+"$cli" diagrams --help | grep -- '--capo' >/dev/null || fail "diagrams --help does not tell of --capo"
 
 echo "test-ranked: ok"
