@@ -7,12 +7,15 @@
 #include <thread>
 #include <vector>
 
+#include "cli/CapoOption.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "files/WriteFile.h"
+#include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
 #include "sound/Synth.h"
 #include "sound/WavFile.h"
@@ -36,7 +39,9 @@ constexpr const char* Usage =
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
     "  --filter        only fingerings a hand can hold\n"
+    "  --capo N        a capo on fret N (1 to 12): the fingering above it, sounding N semitones up\n"
     "  --config FILE   the configuration (default: chords.cfg in the working directory)\n"
+    "Instead of the notes, a chord symbol of the configuration's chord types (Am7, Bb, C/G).\n"
     "The first note is the root unless --root NOTE or a leading 'NOTE:' gives another. The\n"
     "SoundFont is the first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 found in\n"
     "/usr/share/sounds/sf2 (or in the folders of VELMORA_SOUNDFONT_PATH).\n";
@@ -51,6 +56,7 @@ struct Settings {
   bool User = false;
   bool Piano = false;
   bool Filter = false;
+  int Capo = 0;
 };
 
 enum class FileKind { None, Wav, Midi };
@@ -59,21 +65,35 @@ bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
   return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
 }
 
-// The plan of one chord, or why there is none.
-std::optional<std::string> ChordPlan(Logic& window, const std::string& line, const Settings& settings,
-                                     NotePlan& plan) {
-  const ChordParse parse = ParseStringChord(line, settings.Words.Root);
-  if (!parse.Chord) return parse.Error;
+// The plan of one chord, notes or a symbol, or why there is none (status 1 when the
+// configuration a symbol needs is missing or rejected).
+std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const std::string& line,
+                                     const Settings& settings, NotePlan& plan, int& status) {
+  const ChordRead read = reader.Read(line, settings.Words.Root);
+  if (!read.Chord) {
+    status = read.Status;
+    return read.Error;
+  }
   Globals& g = window.State();
-  g.ChordNotes = parse.Chord->Notes;
-  g.RootNote = parse.Chord->Root;
+  g.ChordNotes = read.Chord->Notes;
+  // A slash chord's bass is the root of the search, so it is the lowest string that sounds.
+  g.RootNote = read.Bass.value_or(read.Chord->Root);
   g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
   if (settings.Piano) {
     window.ChordToKeyboard();
     plan = KeyboardPlan(g);
   } else {
+    // With a capo the fingering is found on the strings above it, and every string sounds the
+    // capo's semitones higher than open.
+    const std::array<int, 7> open = g.Tuning;
+    g.Tuning = CapoTuning(open, settings.Capo);
     window.ChordToFretboard();
-    plan = FretboardPlan(g);
+    g.Tuning = open;
+    std::array<int, 7> sounding = g.Frets;
+    for (int s = 1; s <= StringCount; ++s) {
+      if (sounding[static_cast<std::size_t>(s)] >= 0) sounding[static_cast<std::size_t>(s)] += settings.Capo;
+    }
+    plan = StrumPlan(sounding, open);
   }
   if (plan.Empty()) {
     std::string message = "'";  // built up in steps: g++ 12 warns falsely about "'" + a temporary
@@ -118,14 +138,18 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
       settings.Piano = true;
     } else if (args[i] == "--filter") {
       settings.Filter = true;
+    } else if (IsOption(args[i], "--capo")) {
+      const auto value = OptionValue(args, i, "--capo");
+      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      if (fret) settings.Capo = *fret;
+      if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
     } else if (IsOption(args[i], "--scale")) {
       settings.ScaleName = OptionValue(args, i, "--scale");
       if (!settings.ScaleName) error = "--scale needs the name of a scale";
     } else if (!settings.Window.Take(args, i, error)) {
-      error =
-          settings.Words.Take(args, i,
-                              "(use --piano, --tuning T, --filter, --root NOTE, --scale NAME, --user NOTES, "
-                              "--config FILE, --output FILE, or -)");
+      error = settings.Words.Take(args, i,
+                                  "(use --piano, --tuning T, --filter, --capo N, --root NOTE, --scale NAME, "
+                                  "--user NOTES, --config FILE, --output FILE, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (settings.Words.Help) {
@@ -166,6 +190,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
   Logic& window = headless.Window();
   Globals& g = window.State();
   g.FilterOn = settings.Filter ? 1 : 0;
+  ChordReader reader(settings.Window.Config, io);
   NotePlan plan;
   if (scale) {
     g.RootNote = *settings.Words.Root;
@@ -184,17 +209,21 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
   } else if (settings.Words.Batch) {
     std::vector<NotePlan> bars;
     const Io quiet{io.In, io.Out, io.Err, io.Verbose};
+    int chordStatus = ExitFailed;
     const int status = RunBatch(Report, quiet, [&](const std::string& line) -> std::optional<std::string> {
       NotePlan bar;
-      if (auto error = ChordPlan(window, line, settings, bar)) return error;
+      if (auto error = ChordPlan(window, reader, line, settings, bar, chordStatus)) return error;
       bars.push_back(std::move(bar));
       return std::nullopt;
     });
-    if (status != 0) return status;
+    if (status != 0) return status == ExitFailed && chordStatus == ExitRejected ? ExitRejected : status;
     if (bars.empty()) return Report.Fail(io, "standard input held no chord");
     plan = OneBarEach(bars);
-  } else if (const auto error = ChordPlan(window, settings.Words.Notes, settings, plan)) {
-    return Report.Fail(io, *error);
+  } else {
+    int chordStatus = ExitFailed;
+    if (const auto error = ChordPlan(window, reader, settings.Words.Notes, settings, plan, chordStatus)) {
+      return chordStatus == ExitRejected ? Report.Rejected(io, *error) : Report.Fail(io, *error);
+    }
   }
   return Sound(io, synth, plan, settings.Window.Output, kind);
 }
