@@ -302,14 +302,15 @@ function benchmarkRows(dir, read, rows, goals) {
     const v = benchmarks(`${dir}/round-${r}-velmora.json`);
     rounds.push({ names: v[nameBench], windows: v[fb], tonal: read(`round-${r}-naming.json`), cf: read(`round-${r}-fingering.json`) });
   }
-  // Each side at its least time over the rounds: on a shared machine a pass is only ever slowed
-  // down, so the least is the steadiest figure; the rounds' own ratios are shown beside it.
+  // A ratio is the median of the rounds' own ratios, whose two sides ran back to back: it moves
+  // least from run to run. The middle half of them and the ratio of each side at its best stand
+  // beside it.
   const med = (f) => median(rounds.map(f));
   const least = (f) => Math.min(...rounds.map(f));
   const most = (f) => Math.max(...rounds.map(f));
-  const spread = (ratio, f) => {
+  const spread = (best, f) => {
     const values = rounds.map(f);
-    return `${fmt(ratio)}x (rounds ${fmt(median(values))}x, ${fmt(quantile(values, 0.25))}-${fmt(quantile(values, 0.75))}x)`;
+    return `${fmt(median(values))}x (${fmt(quantile(values, 0.25))}-${fmt(quantile(values, 0.75))}x; best ${fmt(best)}x)`;
   };
 
   // Naming: one tonal detect call answers both kinds (its list holds the chord and the slash
@@ -317,12 +318,12 @@ function benchmarkRows(dir, read, rows, goals) {
   const tableNames = 4095 * 12 * 2;
   const vNamesPerS = (r) => tableNames / (r.names.ms / 1e3);
   const tNamesPerS = (r) => (r.tonal.sets * 2) / (r.tonal.bestMs / 1e3);
-  const namingRatio = most(vNamesPerS) / most(tNamesPerS);
+  const namingRatio = med((r) => vNamesPerS(r) / tNamesPerS(r));
   rows.push([
     `names/s, every note set on every root, both kinds (best of ${rounds.length} rounds)`,
     rate(most(vNamesPerS)),
     rate(most(tNamesPerS)) + ' (tonal Chord.detect)',
-    spread(namingRatio, (r) => vNamesPerS(r) / tNamesPerS(r)),
+    spread(most(vNamesPerS) / most(tNamesPerS), (r) => vNamesPerS(r) / tNamesPerS(r)),
   ]);
   rows.push([
     '  full table (4095 sets x 12 roots), ms: least (median)',
@@ -340,12 +341,12 @@ function benchmarkRows(dir, read, rows, goals) {
   const cPerChordUs = (r) => (r.cf.bestMs * 1e3) / r.cf.chords;
   const vPerFingeringUs = (r) => (r.windows.ms * 1e3) / fingerings;
   const cPerFingeringUs = (r) => (r.cf.bestMs * 1e3) / r.cf.fingerings;
-  const fingeringRatio = least(cPerChordUs) / least(vPerChordUs);
+  const fingeringRatio = med((r) => cPerChordUs(r) / vPerChordUs(r));
   rows.push([
     `all fingerings of a chord, standard tuning, us/chord (${chords} chords; least of the rounds)`,
     fmt(least(vPerChordUs)),
     fmt(least(cPerChordUs)) + ' (chord-fingering)',
-    spread(fingeringRatio, (r) => cPerChordUs(r) / vPerChordUs(r)),
+    spread(least(cPerChordUs) / least(vPerChordUs), (r) => cPerChordUs(r) / vPerChordUs(r)),
   ]);
   rows.push([
     '  us/fingering',
@@ -408,6 +409,18 @@ function benchmarkRows(dir, read, rows, goals) {
     ]);
   } else {
     rows.push(['velmora-cli diagrams -, every shipped chord on every root', 'not built', '', '']);
+  }
+
+  // A chord sheet: sixty chords as typed to the PDF file, in velmora-cli's own code.
+  const sheet = 'BM_SheetOfSixtyChordsToPdf';
+  const sheetWhat = 'velmora-cli sheet, 60 chords to a PDF file';
+  if (bench[sheet]) {
+    const ms = get(sheet).ms;
+    rows.push([`${sheetWhat} (${fmt(counter(sheet, 'bytes') / 1024)} KiB)`, dur(ms), '', '']);
+    goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', `${dur(ms)} (${fmt(ms / 200)}x the 200 ms)`, verdict(ms < 200)]);
+  } else {
+    rows.push([sheetWhat, 'not built', '', '']);
+    goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', '-', 'not run']);
   }
 }
 
@@ -523,8 +536,8 @@ function report(dir) {
     'Notes: Velmora times are the best of the Google Benchmark repetitions (build/default,',
     "RelWithDebInfo). Beside the npm peers the measures go in rounds from one Node.js process:",
     "Velmora's benchmark (the best of three short repetitions), then one pass of each peer, whose",
-    'code stays compiled from round to round; a ratio is that of the two sides at their best over',
-    "the rounds (the one that decides a goal), beside the median and middle half of the rounds' own.",
+    "code stays compiled from round to round; a ratio is the median of the rounds' own ratios (the",
+    'one that decides a goal), their middle half and the ratio of the two sides at their best beside it.',
     'The A and D commands run the window logic through the recording shell with the box text',
     'renderer: they measure the logic and its raster drawing, not glyph rendering or the toolkit.',
     'A tonal detect call is counted as two names (it lists the chord and its slash chords at once).',

@@ -33,11 +33,16 @@ bool KnownMessage(std::string_view m) {
        {"No chords in chords.cfg !", "No scales in chords.cfg !", "No tunings in chords.cfg !"}) {
     if (m == missing) return true;
   }
-  for (std::string_view fault : {"Invalid amount of data ! ", "Invalid value ! "}) {
+  if (m == "Chords.cfg is larger than 1 MB !") return true;
+  for (std::string_view fault :
+       {"Invalid amount of data ! ", "Invalid value ! ", "Name longer than 64 characters ! "}) {
     if (!StartsWith(m, fault)) continue;
     const std::string_view rest = m.substr(fault.size());
     for (std::string_view word : {"Chord: ", "Scale: ", "Tuning: "}) {
-      if (StartsWith(rest, word)) return rest.substr(word.size()).find('\x1A') == std::string_view::npos;
+      if (!StartsWith(rest, word)) continue;
+      const std::string_view name = rest.substr(word.size());
+      // A message quotes at most the name's first 64 bytes (and "..." after a long one).
+      return name.find('\x1A') == std::string_view::npos && name.size() <= MaxNameLength + 3;
     }
   }
   return false;
@@ -51,6 +56,7 @@ void CheckTable(const std::array<Record, N>& table, int first, int count, int le
     const Record& r = table[static_cast<std::size_t>(i)];
     const bool filled = i >= first && i <= count;
     if (filled != !r.Name.empty()) Broken(std::string(what) + " slot " + std::to_string(i) + " name");
+    if (r.Name.size() > MaxNameLength) Broken(std::string(what) + " name longer than any list shows");
     if (r.Name.find('\x1A') != std::string::npos || r.Name.find(',', 1) != std::string::npos) {
       Broken(std::string(what) + " name holds an end mark or a comma");
     }

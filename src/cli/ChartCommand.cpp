@@ -9,7 +9,6 @@
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
-#include "screen/Marks.h"
 
 namespace velmora::cli {
 
@@ -28,21 +27,7 @@ constexpr const char* Usage =
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
     "  --output FILE   write the text to FILE as Save does (Windows-1252, CR LF after every\n"
-    "                  line) instead of printing it\n"
-    "Exit 0 done, 1 configuration missing or rejected, 2 wrong usage or an output file that\n"
-    "cannot be written.\n";
-
-// The user scale as the window makes it: the keys of its notes lit, then the scale taken from them.
-void UserScaleFromNotes(Logic& window, const std::vector<int>& notes) {
-  Globals& g = window.State();
-  UnlightAllKeys(g, window.Drawing());
-  for (int note : notes) {
-    // Keys 1..12 are the lowest octave, key k sounding note k.
-    window.Drawing().LightKey(note);
-    g.KeyLit[static_cast<std::size_t>(note)] = 1;
-  }
-  window.ScaleFromKeys();
-}
+    "                  line) instead of printing it\n";
 
 }  // namespace
 
@@ -65,7 +50,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
     }
     if (error) return Report.Fail(io, *error);
     if (words.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }
@@ -76,7 +61,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
   if (user == scaleName.has_value()) return Report.Fail(io, "give either --scale NAME or --user NOTES");
   if (!user && !words.Notes.empty()) {
     const std::string given = words.Notes.substr(0, words.Notes.size() - 1);  // the words end in a blank
-    return Report.Fail(io, "notes are given only with --user: '" + given + "'");
+    return Report.Fail(io, "notes are given only with --user: '" + Shown(given) + "'");
   }
   const NotesParse notes = ParseNotes(words.Notes);
   if (!notes.Error.empty()) return Report.Fail(io, notes.Error);
@@ -91,8 +76,8 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
   } else {
     const int slot = FindByName(g.Scales, g.ScaleCount, *scaleName);
     if (slot == 0) {
-      return Report.Fail(io, "unknown scale '" + *scaleName + "' (the scales of " + options.Config + ": " +
-                                 NameList(g.Scales, g.ScaleCount) + ")");
+      return Report.Fail(io, "unknown scale '" + Shown(*scaleName) + "' (the scales of " + options.Config +
+                                 ": " + NameList(g.Scales, g.ScaleCount) + ")");
     }
     window.Lists().Select(ListId::ListBox3, slot - 1);
     window.ShowScale();

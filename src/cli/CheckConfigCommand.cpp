@@ -20,7 +20,7 @@ constexpr const char* Usage =
     "start-up. Prints 'ok CHORDS SCALES TUNINGS' and the names under 'chords:', 'scales:'\n"
     "and 'tunings:' (the user-scale slot is not listed), or the message Velmora would show.\n"
     "Control characters in names are written as \\r, \\n, \\t or \\xHH, so each name and the\n"
-    "message keep to one line. Exit 0 accepted, 1 rejected, 2 wrong usage.\n";
+    "message keep to one line.\n";
 
 int UsageError(Io io, const std::string& message) {
   const int status = Report.Fail(io, message);
@@ -43,10 +43,10 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
-      io.Out << Usage;
-      return 0;
+      io.Out << Usage << ExitStatusText;
+      return Report.FinishOutput(io);
     } else if (options && arg.size() > 1 && arg[0] == '-') {
-      return UsageError(io, "unknown option '" + arg + "'");
+      return UsageError(io, "unknown option '" + Shown(arg) + "'");
     } else {
       files.push_back(arg);
     }
@@ -55,19 +55,19 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
 
   const ConfigResult result =
       ReadConfig(ConfigToRead(files.empty() ? std::nullopt : std::optional<std::string>(files.front()), io));
-  int status = 1;
+  int status = ExitRejected;
   if (result.Ok()) {
     const ConfigTables& t = result.Tables;
     io.Out << "ok " << t.ChordCount << ' ' << t.ScaleCount << ' ' << t.TuningCount << '\n';
     WriteNames(io.Out, "chords:", t.Chords, 1, t.ChordCount);
     WriteNames(io.Out, "scales:", t.Scales, 1, t.ScaleCount);
     WriteNames(io.Out, "tunings:", t.Tunings, 1, t.TuningCount);
-    status = 0;
+    status = ExitDone;
   } else {
     io.Out << OneLineUtf8(*result.Message) << '\n';
   }
   const int written = Report.FinishOutput(io);
-  return written != 0 ? written : status;
+  return written != ExitDone ? written : status;
 }
 
 }  // namespace velmora::cli

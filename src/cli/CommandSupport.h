@@ -11,18 +11,49 @@
 #include <vector>
 
 #include "cli/Commands.h"
+#include "files/WriteFile.h"
 
 namespace velmora::cli {
 
-// Messages on standard error, each after the command's prefix ("velmora-cli name: ").
+// The exit statuses, one rule for every command.
+inline constexpr int ExitDone = 0;
+// The configuration is missing or rejected (for check-config: the file it checks is rejected), or
+// for play the sound itself is unavailable: no sound server or device.
+inline constexpr int ExitRejected = 1;
+// Anything else that fails: wrong usage, a bad word or line, an input that cannot be read, an
+// output file or standard output that cannot be written, a picture that cannot be drawn.
+inline constexpr int ExitFailed = 2;
+
+// How every command's --help ends: the one rule of exit statuses.
+inline constexpr const char* ExitStatusText =
+    "Exit status: 0 done; 1 the configuration is missing or rejected, or (play) there is no\n"
+    "sound server or device; 2 anything else that fails: wrong usage, a bad word or line, an\n"
+    "input that cannot be read, an output file or standard output that cannot be written, no\n"
+    "SoundFont. Every failure is one line on standard error.\n";
+
+// Messages on standard error, one line each, after the command's prefix ("velmora-cli name: ").
+// Whatever bytes a message quotes, it reaches the terminal as plain text (TerminalText).
 struct Reporter {
   const char* Prefix;
 
-  // Writes the message and returns the status for wrong usage (2).
+  // Writes the message and returns ExitFailed.
   int Fail(Io io, const std::string& message) const;
-  // Flushes the output; 0, or 1 after saying that it could not be written.
+  // Writes the message and returns ExitRejected.
+  int Rejected(Io io, const std::string& message) const;
+  // Flushes the output; ExitDone, or ExitFailed after saying that it could not be written.
   int FinishOutput(Io io) const;
 };
+
+// A word the user gave, as a message quotes it: at most its first 64 bytes, then "...".
+std::string Shown(std::string_view word);
+
+// "cannot write 'PATH': reason".
+std::string CannotWrite(const WriteError& error);
+
+// UTF-8 text (command-line words, file names, our own messages) made safe for a terminal on one
+// line: valid UTF-8 stays, control characters (C0, DEL and C1) become \r, \n, \t or \xHH, and
+// so does every byte that is not part of valid UTF-8.
+std::string TerminalText(std::string_view text);
 
 // A tied input flushes the output before every read; a batch wants to flush only when the
 // input runs dry. The tie comes back when the batch ends.
@@ -39,7 +70,8 @@ class Untied {
 };
 
 // Windows-1252 text (a configuration's message or names) as UTF-8 on one line: control
-// characters are written as \r, \n, \t or \xHH.
+// characters, and the five bytes Windows-1252 leaves undefined, are written as \r, \n, \t or
+// \xHH.
 std::string OneLineUtf8(std::string_view text);
 
 // True when arg is the option "--name" or "--name=VALUE".
@@ -68,9 +100,13 @@ struct ChordArguments {
 // Answers one line of a batch on the output; returns an error text, or nothing when answered.
 using LineAnswer = std::function<std::optional<std::string>(const std::string& line)>;
 
-// Answers io.In line by line. Stops at the first line answer rejects, with its line number in
-// the message (status 2) and the lines before it answered; status 1 when the input cannot be
-// read or the output cannot be written. inputName names io.In in the read error.
+// No chord, tuning or script line needs more; a longer line is refused without being held.
+inline constexpr std::size_t MaxLineLength = 4096;
+
+// Answers io.In line by line. Stops at the first line answer rejects, or one longer than
+// MaxLineLength, with its line number in the message and the lines before it answered; every
+// failure, the input unreadable or the output unwritable too, returns ExitFailed. inputName
+// names io.In in the read error.
 int RunBatch(const Reporter& report, Io io, const LineAnswer& answer,
              const std::string& inputName = "standard input");
 

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+namespace velmora {
+struct ChordBoxDrawing;
+struct SheetLayout;
+class Synth;
+}  // namespace velmora
+
 namespace velmora::cli {
 
 struct Io {
@@ -20,13 +26,24 @@ struct Io {
 int CheckConfigCommand(const std::vector<std::string>& args, Io io);
 int NameCommand(const std::vector<std::string>& args, Io io);
 int PositionsCommand(const std::vector<std::string>& args, Io io);
-// Draws SVG pictures as PNG files of width x height pixels on white, or gives nothing when one
+// Draws chord boxes as PNG files of width x height pixels on white, or gives nothing when one
 // cannot be drawn. Empty in a build without Qt.
 using PngRenderer = std::function<std::optional<std::vector<std::string>>(
-    const std::vector<std::string>& svgs, int width, int height)>;
+    const std::vector<ChordBoxDrawing>& boxes, int width, int height)>;
 
 int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRenderer& png = {});
+// Draws a chord sheet as file bytes: the PDF of every page, or the PNG of its one page `width`
+// pixels wide; nothing when it cannot be drawn. Both empty in a build without Qt.
+struct SheetPainters {
+  std::function<std::optional<std::string>(const SheetLayout& sheet)> Pdf;
+  std::function<std::optional<std::string>(const SheetLayout& sheet, int width)> Png;
+};
+
+int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainters& painters = {});
 int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
+int NotesCommand(const std::vector<std::string>& args, Io io);
+int FingersCommand(const std::vector<std::string>& args, Io io);
+int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth);
 
 }  // namespace velmora::cli

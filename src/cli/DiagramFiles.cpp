@@ -1,4 +1,4 @@
-// Picture file names and the all-or-none write.
+// Picture file names and the folder they go into.
 #include "cli/DiagramFiles.h"
 
 #include <sys/stat.h>
@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-
-#include "diagrams/SaveDiagrams.h"
 
 namespace velmora::cli {
 
@@ -45,16 +43,6 @@ std::optional<std::string> FolderProblem(const std::string& folder) {
     return std::strerror(folder.empty() ? ENOENT : errno);
   if (!S_ISDIR(info.st_mode)) return std::strerror(ENOTDIR);
   if (::access(folder.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
-  return std::nullopt;
-}
-
-std::optional<std::string> WriteAllOrNone(const std::vector<PictureFile>& files) {
-  for (std::size_t i = 0; i < files.size(); ++i) {
-    if (const auto error = WriteFileAtomically(files[i].Path, files[i].Bytes)) {
-      for (std::size_t k = 0; k < i; ++k) ::unlink(files[k].Path.c_str());
-      return "cannot write '" + files[i].Path + "': " + *error;
-    }
-  }
   return std::nullopt;
 }
 

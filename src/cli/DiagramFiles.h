@@ -1,5 +1,4 @@
-// The picture files of velmora-cli diagrams --svg and --png: their names, and writing them all or
-// none.
+// The picture files of velmora-cli diagrams --svg and --png: their names and their folder.
 #pragma once
 
 #include <optional>
@@ -24,14 +23,5 @@ std::string PathIn(const std::string& folder, const std::string& name);
 
 // Why folder cannot take new files (missing, not a folder, not writable), or nothing.
 std::optional<std::string> FolderProblem(const std::string& folder);
-
-struct PictureFile {
-  std::string Path;
-  std::string Bytes;
-};
-
-// Writes every file, each atomically; when one fails, those this call wrote before it are removed
-// again, so a failed run leaves none of its files. Returns the error message, or nothing.
-std::optional<std::string> WriteAllOrNone(const std::vector<PictureFile>& files);
 
 }  // namespace velmora::cli

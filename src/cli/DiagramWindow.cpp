@@ -5,8 +5,9 @@
 
 #include "cli/ConfigLocation.h"
 #include "cli/TuningParsing.h"
-#include "diagrams/SaveDiagrams.h"
+#include "files/WriteFile.h"
 #include "globals/Cp1252.h"
+#include "screen/Marks.h"
 
 namespace velmora::cli {
 
@@ -35,8 +36,7 @@ bool WindowOptions::Take(const std::vector<std::string>& args, std::size_t& i,
 int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options, int mode) {
   options.Config = ConfigToRead(options.GivenConfig, io);
   if (!Logic_.FormShow(options.Config)) {
-    io.Err << report.Prefix << options.Config << ": " << OneLineUtf8(Shell_.Messages.back()) << '\n';
-    return 1;
+    return report.Rejected(io, ConfigRefusal(options.Config, Shell_.Messages.back()));
   }
   Logic_.FormPaint();
   if (mode == 2) Logic_.SwitchMode();
@@ -48,11 +48,22 @@ int HeadlessWindow::Start(const Reporter& report, Io io, WindowOptions& options,
   return 0;
 }
 
+void UserScaleFromNotes(Logic& window, const std::vector<int>& notes) {
+  Globals& g = window.State();
+  UnlightAllKeys(g, window.Drawing());
+  for (int note : notes) {
+    // Keys 1..12 are the lowest octave, key k sounding note k.
+    window.Drawing().LightKey(note);
+    g.KeyLit[static_cast<std::size_t>(note)] = 1;
+  }
+  window.ScaleFromKeys();
+}
+
 int WriteDiagramText(const Reporter& report, Io io, const DiagramText& text,
                      const std::optional<std::string>& output) {
   if (output) {
-    if (const auto error = SaveDiagramText(*output, text)) {
-      return report.Fail(io, "cannot write '" + *output + "': " + *error);
+    if (const auto error = WriteFile(*output, text.SavedForm())) {
+      return report.Fail(io, CannotWrite(*error));
     }
     return 0;
   }

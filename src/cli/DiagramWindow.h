@@ -43,6 +43,9 @@ class HeadlessWindow {
   Logic Logic_{Shell_, Sans_};
 };
 
+// The user scale as the window makes it: the keys of its notes lit, then the scale taken from them.
+void UserScaleFromNotes(Logic& window, const std::vector<int>& notes);
+
 // The text to the output file exactly as Save writes it (atomically), or else to standard output
 // as UTF-8 lines. Returns the exit status.
 int WriteDiagramText(const Reporter& report, Io io, const DiagramText& text,

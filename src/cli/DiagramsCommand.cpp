@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/CapoOption.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
+#include "cli/DiagramRewrite.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
+#include "files/WriteFile.h"
+#include "fingering/RankedFingerings.h"
 
 namespace velmora::cli {
 
@@ -38,13 +43,17 @@ constexpr const char* Usage =
     "  --png DIR       the same pictures as PNG files, drawn on white\n"
     "  --size N        the width of a PNG in pixels (16 to 4096, default 280); the height\n"
     "                  keeps the SVG's proportion, 8 to 7\n"
+    "  --left-handed   the pictures mirrored for a left-handed player: string 1 on the left\n"
     "Pictures are named NNN-NAME.svg or .png: NNN counts from 001 in the text's order (more\n"
     "digits when there are more than 999); in NAME letters, digits, '#', '+' and '-' stay, the\n"
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
-    "file of the same name is replaced. When one file cannot be written, those this run wrote\n"
-    "are removed again.\n"
-    "Exit 0 done, 1 configuration missing or rejected or a picture that cannot be drawn, 2 wrong\n"
-    "usage or a file or folder that cannot be written.\n";
+    "file of the same name is replaced. When one file cannot be written, the folder is left as it\n"
+    "was before the run.\n"
+    "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
+    "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
+    "symbol is written (when Windows-1252 holds its signs).\n"
+    "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
+    "                  the frets are counted from the capo\n";
 
 constexpr int DefaultPngWidth = 280;
 constexpr int MinPngWidth = 16;
@@ -64,12 +73,15 @@ void AddAllDiagramsOf(Logic& window, const ChordArgs& chord) {
 struct PictureOptions {
   std::optional<std::string> SvgFolder, PngFolder;
   std::optional<int> Width;
+  bool LeftHanded = false;
 
   // Takes args[i] when it is --svg, --png or --size, stepping i over the value; returns whether
   // it did. error is set for a missing or bad value.
   bool Take(const std::vector<std::string>& args, std::size_t& i, std::optional<std::string>& error) {
     const std::string& arg = args[i];
-    if (IsOption(arg, "--svg")) {
+    if (arg == "--left-handed") {
+      LeftHanded = true;
+    } else if (IsOption(arg, "--svg")) {
       SvgFolder = OptionValue(args, i, "--svg");
       if (!SvgFolder) error = "--svg needs a folder";
     } else if (IsOption(arg, "--png")) {
@@ -102,28 +114,27 @@ struct PictureOptions {
 // on the output. Returns the exit status.
 int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
   const auto& diagrams = text.ChordDiagrams();
-  std::vector<PictureFile> files;
+  std::vector<FileToWrite> files;
+  std::vector<ChordBoxDrawing> boxes;
   const int count = static_cast<int>(diagrams.size());
   for (int n = 0; n < count; ++n) {
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
-    files.push_back({PathIn(*pictures.Folder(), name), ChordBoxSvg(d.Name, d.Frets)});
+    boxes.push_back(DrawChordBox(ChordBoxOf(d.Name, d.Frets, std::nullopt, pictures.LeftHanded)));
+    files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {
-    std::vector<std::string> svgs;
-    for (const PictureFile& file : files) svgs.push_back(file.Bytes);
     const int width = pictures.Width.value_or(DefaultPngWidth);
     // Rounded to the nearest pixel, so the picture is not stretched.
     const int height = (width * ChordBoxHeight + ChordBoxWidth / 2) / ChordBoxWidth;
-    const auto pngs = png(svgs, width, height);
+    const auto pngs = png(boxes, width, height);
     if (!pngs || pngs->size() != files.size()) {
-      io.Err << Report.Prefix << "cannot draw the PNG pictures\n";
-      return 1;
+      return Report.Fail(io, "cannot draw the PNG pictures");
     }
     for (std::size_t i = 0; i < files.size(); ++i) files[i].Bytes = (*pngs)[i];
   }
-  if (const auto error = WriteAllOrNone(files)) return Report.Fail(io, *error);
-  for (const PictureFile& file : files) io.Out << file.Path << '\n';
+  if (const auto error = WriteFiles(files)) return Report.Fail(io, CannotWrite(*error));
+  for (const FileToWrite& file : files) io.Out << file.Path << '\n';
   return Report.FinishOutput(io);
 }
 
@@ -134,18 +145,24 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   PictureOptions pictures;
   ChordArguments chord;
   bool filter = false;
+  int capo = 0;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::optional<std::string> error;
     if (args[i] == "--filter") {
       filter = true;
+    } else if (IsOption(args[i], "--capo")) {
+      const auto value = OptionValue(args, i, "--capo");
+      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
+      capo = fret.value_or(0);
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
       error = chord.Take(args, i,
                          "(use --config FILE, --tuning T, --filter, --root NOTE, --output FILE, --svg DIR, "
-                         "--png DIR, --size N, or -)");
+                         "--png DIR, --size N, --capo N, --left-handed, or -)");
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }
@@ -154,12 +171,15 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     return Report.Fail(io, "give only one of --output, --svg and --png");
   }
   if (pictures.Width && !pictures.PngFolder) return Report.Fail(io, "--size is the width of --png pictures");
+  if (pictures.LeftHanded && !pictures.Folder()) {
+    return Report.Fail(io, "--left-handed mirrors the --svg and --png pictures; give one of them");
+  }
   if (pictures.PngFolder && !png) {
     return Report.Fail(io, "--png needs Qt's SVG renderer, and this velmora-cli was built without Qt");
   }
   // A single chord is read before the configuration, so a typing mistake is named first.
   std::optional<ChordArgs> single;
-  if (!chord.Batch) {
+  if (!chord.Batch && !ChordReader::IsSymbolLine(chord.Notes, chord.Root)) {
     const ChordParse parse = ParseStringChord(chord.Notes, chord.Root);
     if (!parse.Chord) return Report.Fail(io, parse.Error);
     single = parse.Chord;
@@ -174,17 +194,35 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   if (const int status = headless.Start(Report, io, options, 1); status != 0) return status;
   Logic& window = headless.Window();
   window.State().FilterOn = filter ? 1 : 0;
+  window.State().Tuning = CapoTuning(window.State().Tuning, capo);
   window.ClearDiagrams();
+  // A symbol names a chord type of the configuration just read; a slash chord's bass takes the
+  // root's place as the lowest note the window's search holds.
+  ChordReader reader(window.State());
+  std::vector<DiagramNames> names;
+  auto addSymbolOrNotes = [&](const std::string& line) -> std::optional<std::string> {
+    ChordRead read = reader.Read(line, chord.Root);
+    if (!read.Chord) return read.Error;
+    if (read.Bass) read.Chord->Root = *read.Bass;
+    const std::size_t before = window.Diagrams().ChordDiagrams().size();
+    AddAllDiagramsOf(window, *read.Chord);
+    const auto name = read.Symbol ? DiagramNameOf(read.Symbol->Name) : std::nullopt;
+    if (name) names.push_back({before, window.Diagrams().ChordDiagrams().size(), *name});
+    return std::nullopt;
+  };
   if (single) {
     AddAllDiagramsOf(window, *single);
+  } else if (!chord.Batch) {
+    if (const auto error = addSymbolOrNotes(chord.Notes)) return Report.Fail(io, *error);
   } else {
-    const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const ChordParse parse = ParseStringChord(line, chord.Root);
-      if (!parse.Chord) return parse.Error;
-      AddAllDiagramsOf(window, *parse.Chord);
-      return std::nullopt;
-    });
+    const int status = RunBatch(Report, io, addSymbolOrNotes);
     if (status != 0) return status;
+  }
+  if (capo > 0 || !names.empty()) {
+    const DiagramText text =
+        RewrittenDiagrams(window.Diagrams(), window.State().Tuning, FretCount - capo, names);
+    if (pictures.Folder()) return WritePictures(io, text, pictures, png);
+    return WriteDiagramText(Report, io, text, options.Output);
   }
   if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);

@@ -35,7 +35,7 @@ int NameCommand(const std::vector<std::string>& args, Io io) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }

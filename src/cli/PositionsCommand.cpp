@@ -1,15 +1,20 @@
 // velmora-cli positions: every fingering of a chord, window by window, as the A command visits them.
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "cli/CapoOption.h"
+#include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/NoteParsing.h"
+#include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
+#include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
@@ -29,17 +34,33 @@ constexpr const char* Usage =
     "('x' muted, 0 open); an empty line ends each chord. T is six note names for strings 6 to 1\n"
     "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
-    "'NOTE:' gives another.\n";
+    "'NOTE:' gives another.\n"
+    "Instead of the notes, one chord symbol: a root (C ... B, then # or b), a chord type of the\n"
+    "configuration (none for its first, so C is Cmaj) or a usual spelling of one (M min - + o\n"
+    "M7 -7 69 6/9 sus mM7 ...), then optionally /BASS (C/G): every position then has that\n"
+    "note lowest.\n"
+    "  --config FILE   where chord types and tuning names come from (default ./chords.cfg, else\n"
+    "                  the installed one)\n"
+    "  --ranked        every fingering of the wider search (fifth left out, inner strings\n"
+    "                  muted ...), easiest first, no window lines: the six frets, two blanks,\n"
+    "                  the six fingers ('x' muted, 0 open, 1 index .. 4 little, or 'none'\n"
+    "                  when no hand can hold it); an empty line ends each chord. --filter\n"
+    "                  keeps only those the filter passes and a hand can hold.\n"
+    "  --best          only the easiest of --ranked, one line a chord (empty when it has none)\n"
+    "  --capo N        a capo on fret N (1 to 12): the chord is what sounds, the frets are\n"
+    "                  counted from the capo, as the player sees them\n";
 
 // Six note names need no configuration; a tuning name is looked up in the configuration
 // (./chords.cfg, else the installed one).
-TuningParse ParseTuningHere(const std::string& text, Io io) {
+TuningParse ParseTuningHere(const std::string& text, const std::optional<std::string>& givenConfig, Io io) {
   if (auto tuning = TuningFromNotes(text)) return {tuning, {}};
-  const ConfigResult config = ReadConfig(ConfigToRead(std::nullopt, io));
+  const std::string path = ConfigToRead(givenConfig, io);
+  const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
-    return {std::nullopt, "tuning '" + text +
-                              "' is not six note names, and chords.cfg, where tuning names come from, " +
-                              "was rejected: " + Cp1252ToUtf8(*config.Message)};
+    return {std::nullopt,
+            "tuning '" + Shown(text) + "' is not six note names, and the configuration, where tuning names come from, " +
+                "was refused: " + ConfigRefusal(path, *config.Message),
+            true};
   }
   return ParseTuning(text, config.Tables, "chords.cfg");
 }
@@ -48,12 +69,21 @@ struct Settings {
   std::array<int, 7> Tuning = StartTuning;
   bool Filter = false;
   std::optional<int> Root;
+  bool Ranked = false, Best = false;
+  int Capo = 0;
 };
 
-void WriteWindow(std::ostream& out, const PositionFinder& finder) {
+// Frets above topFret lie beyond the neck left above a capo: such positions, and windows left
+// with none, are not written.
+void WriteWindow(std::ostream& out, const PositionFinder& finder, int topFret) {
+  auto reachable = [&](const Position& p) { return *std::max_element(p.begin() + 1, p.end()) <= topFret; };
+  bool any = false;
+  for (int i = 1; i <= finder.PositionCount; ++i) any = any || reachable(finder.Positions[i]);
+  if (!any) return;
   out << "window " << finder.WindowFret << ' ' << finder.RootString << '\n';
   for (int i = 1; i <= finder.PositionCount; ++i) {
     const Position& position = finder.Positions[i];
+    if (!reachable(position)) continue;
     for (int s = StringCount; s >= 1; --s) {
       if (s > finder.RootString) {
         out << 'x';
@@ -65,14 +95,22 @@ void WriteWindow(std::ostream& out, const PositionFinder& finder) {
   }
 }
 
-// Returns an error text, or nothing when the chord's windows were written.
-std::optional<std::string> WriteChord(std::ostream& out, const std::string& line, const Settings& settings) {
-  const ChordParse parse = ParseStringChord(line, settings.Root);
+// Returns an error text, or nothing when the chord's windows were written; status is set to 1
+// when the configuration a symbol needs cannot be read.
+std::optional<std::string> WriteChord(std::ostream& out, const std::string& line, const Settings& settings,
+                                      ChordReader& reader, int& status) {
+  const ChordRead parse = reader.Read(line, settings.Root);
+  status = parse.Status;
   if (!parse.Chord) return parse.Error;
+  if (settings.Ranked || settings.Best) {
+    WriteRanked(out, parse, settings.Tuning, {settings.Filter, settings.Capo}, settings.Best);
+    return std::nullopt;
+  }
   Globals g;
-  g.Tuning = settings.Tuning;
+  g.Tuning = CapoTuning(settings.Tuning, settings.Capo);
   g.ChordNotes = parse.Chord->Notes;
-  g.RootNote = parse.Chord->Root;
+  // The finder holds its root lowest: a slash chord's bass takes that place.
+  g.RootNote = parse.Bass.value_or(parse.Chord->Root);
   g.FilterOn = settings.Filter ? 1 : 0;
   g.ChordReady = 1;  // as the A command makes it, whatever the number of notes
   PositionFinder finder;
@@ -82,7 +120,7 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
     const int startFret = finder.WindowFret;
     const int startString = finder.RootString;
     do {
-      WriteWindow(out, finder);
+      WriteWindow(out, finder, FretCount - settings.Capo);
       finder.Search(2, g);
     } while (finder.WindowFret != startFret || finder.RootString != startString);
   }
@@ -94,35 +132,56 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
 
 int PositionsCommand(const std::vector<std::string>& args, Io io) {
   Settings settings;
-  std::optional<std::string> tuningText;
+  std::optional<std::string> tuningText, givenConfig;
   ChordArguments chord;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--filter") {
       settings.Filter = true;
+    } else if (arg == "--ranked" || arg == "--best") {
+      (arg == "--ranked" ? settings.Ranked : settings.Best) = true;
+    } else if (IsOption(arg, "--capo")) {
+      const auto value = OptionValue(args, i, "--capo");
+      const auto capo = value ? CapoFret(*value) : std::nullopt;
+      if (!capo) return Report.Fail(io, "--capo needs a fret from 1 to " + std::to_string(MaxCapo));
+      settings.Capo = *capo;
+    } else if (IsOption(arg, "--config")) {
+      givenConfig = OptionValue(args, i, "--config");
+      if (!givenConfig) return Report.Fail(io, "--config needs a file name");
     } else if (IsOption(arg, "--tuning")) {
       tuningText = OptionValue(args, i, "--tuning");
       if (!tuningText) return Report.Fail(io, "--tuning needs six note names (E,A,D,G,B,E) or a tuning name");
-    } else if (const auto error = chord.Take(args, i, "(use --tuning T, --filter, --root NOTE, or -)")) {
+    } else if (const auto error = chord.Take(args, i,
+                                             "(use --config FILE, --tuning T, --filter, --ranked, --best, "
+                                             "--capo N, --root NOTE, or -)")) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
   }
   settings.Root = chord.Root;
   if (tuningText) {
-    const TuningParse tuning = ParseTuningHere(*tuningText, io);
-    if (!tuning.Tuning) return Report.Fail(io, tuning.Error);
+    const TuningParse tuning = ParseTuningHere(*tuningText, givenConfig, io);
+    if (!tuning.Tuning) return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
+  if (settings.Ranked && settings.Best) return Report.Fail(io, "give only one of --ranked and --best");
 
+  ChordReader reader(givenConfig, io);
+  int status = 0;
   if (chord.Batch) {
-    return RunBatch(Report, io, [&](const std::string& line) { return WriteChord(io.Out, line, settings); });
+    const int batch = RunBatch(Report, io, [&](const std::string& line) {
+      return WriteChord(io.Out, line, settings, reader, status);
+    });
+    return batch == 2 && status == 1 ? 1 : batch;
   }
-  if (const auto error = WriteChord(io.Out, chord.Notes, settings)) return Report.Fail(io, *error);
+  if (const auto error = WriteChord(io.Out, chord.Notes, settings, reader, status)) {
+    Report.Fail(io, *error);
+    return status == 1 ? 1 : 2;
+  }
   return Report.FinishOutput(io);
 }
 

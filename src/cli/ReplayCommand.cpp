@@ -41,8 +41,7 @@ constexpr const char* Usage =
     "  hide-diagrams   the user closes the diagram window\n"
     "  state           prints the state, one 'name value' line per item, then an empty line\n"
     "  text            prints the diagram text, each line after '|', then 'end'\n"
-    "Exit 0 done, 1 configuration rejected or script unreadable, 2 wrong usage or a bad line\n"
-    "(the events before it have run).\n";
+    "A bad line stops the script; the events before it have run.\n";
 
 constexpr std::string_view EventNames = "click, key, list, menu, paint, hide-diagrams, state or text";
 
@@ -105,7 +104,7 @@ std::optional<int> Number(std::string_view word) {
   return value;
 }
 
-std::string NotNumber(std::string_view word) { return "'" + std::string(word) + "' is not a number"; }
+std::string NotNumber(std::string_view word) { return "'" + Shown(word) + "' is not a number"; }
 
 std::string Joined(const std::vector<int>& values) {
   if (values.empty()) return "-";
@@ -158,9 +157,9 @@ class Replay {
     if (event == "list") return List(args);
     if (event == "menu") return Menu(args);
     if (event != "paint" && event != "hide-diagrams" && event != "state" && event != "text") {
-      return "unknown event '" + event + "' (use " + std::string(EventNames) + ")";
+      return "unknown event '" + Shown(event) + "' (use " + std::string(EventNames) + ")";
     }
-    if (!args.empty()) return "'" + event + "' takes nothing after it";
+    if (!args.empty()) return "'" + Shown(event) + "' takes nothing after it";
     if (event == "paint") Logic_.FormPaint();
     if (event == "hide-diagrams") Shell_.Hide(WindowId::Diagrams);
     if (event == "state") WriteState();
@@ -175,13 +174,13 @@ class Replay {
     if (!x) return NotNumber(args[0]);
     if (!y) return NotNumber(args[1]);
     if (*x < 0 || *x >= CanvasWidth || *y < 0 || *y >= CanvasHeight) {
-      return "(" + args[0] + ", " + args[1] + ") is outside the client area (X 0.." +
+      return "(" + Shown(args[0]) + ", " + Shown(args[1]) + ") is outside the client area (X 0.." +
              std::to_string(CanvasWidth - 1) + ", Y 0.." + std::to_string(CanvasHeight - 1) + ")";
     }
     MouseButton button = MouseButton::Left;
     if (args.size() == 3) {
       const auto named = ButtonNamed(args[2]);
-      if (!named) return "unknown mouse button '" + args[2] + "' (use left, right or middle)";
+      if (!named) return "unknown mouse button '" + Shown(args[2]) + "' (use left, right or middle)";
       button = *named;
     }
     Logic_.FormMouseDown(*x, *y, button);
@@ -192,7 +191,7 @@ class Replay {
     if (args.size() != 1) return "use 'key NAME'";
     const auto code = KeyCode(args[0]);
     if (!code) {
-      return "unknown key '" + args[0] +
+      return "unknown key '" + Shown(args[0]) +
              "' (use Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown, Shift, Ctrl, "
              "Numpad0 or a letter A-Z)";
     }
@@ -205,11 +204,13 @@ class Replay {
     const auto n = Number(args[0]), row = Number(args[1]);
     if (!n) return NotNumber(args[0]);
     if (!row) return NotNumber(args[1]);
-    if (*n < 1 || *n > 4) return "there is no list " + args[0] + " (1 roots, 2 chords, 3 scales, 4 tunings)";
+    if (*n < 1 || *n > 4)
+      return "there is no list " + Shown(args[0]) + " (1 roots, 2 chords, 3 scales, 4 tunings)";
     const ListId list = AllLists[*n - 1];
     const int rows = static_cast<int>(Logic_.Lists()[list].Items.size());
     if (*row < 0 || *row >= rows) {
-      return "row " + args[1] + " is outside list " + args[0] + " (rows 0.." + std::to_string(rows - 1) + ")";
+      return "row " + Shown(args[1]) + " is outside list " + Shown(args[0]) + " (rows 0.." +
+             std::to_string(rows - 1) + ")";
     }
     Logic_.ListBoxClick(list, *row);
     return std::nullopt;
@@ -217,7 +218,7 @@ class Replay {
 
   std::optional<std::string> Menu(const std::vector<std::string>& args) {
     if (args.size() != 1) return "use 'menu Mode'";
-    if (Lower(args[0]) != "mode") return "unknown menu item '" + args[0] + "' (use Mode)";
+    if (Lower(args[0]) != "mode") return "unknown menu item '" + Shown(args[0]) + "' (use Mode)";
     Logic_.Mode1Click();
     return std::nullopt;
   }
@@ -276,7 +277,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage;
+      io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     }
     if (IsOption(arg, "--config")) {
@@ -284,7 +285,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
       if (!value) return Report.Fail(io, "--config needs a file name");
       configPath = *value;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Report.Fail(io, "unknown option '" + arg + "' (use --config FILE)");
+      return Report.Fail(io, "unknown option '" + Shown(arg) + "' (use --config FILE)");
     } else {
       scripts.push_back(arg);
     }
@@ -296,15 +297,14 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   if (!fromStdin) {
     file.open(scripts.front());
     if (!file) {
-      io.Err << Report.Prefix << "cannot open '" << scripts.front() << "': " << std::strerror(errno) << '\n';
-      return 1;
+      return Report.Fail(io, "cannot open '" + scripts.front() + "': " + std::strerror(errno));
     }
   }
 
   Replay replay(io.Out);
   if (const auto message = replay.Start(ConfigToRead(configPath, io))) {
-    io.Err << *message << '\n';
-    return 1;
+    io.Err << TerminalText(*message) << '\n';
+    return ExitRejected;
   }
   const Io scriptIo{fromStdin ? io.In : file, io.Out, io.Err, io.Verbose};
   return RunBatch(

@@ -1,6 +1,7 @@
 // Tunings from note names or from the configuration's tuning list.
 #include "cli/TuningParsing.h"
 
+#include "cli/CommandSupport.h"
 #include "cli/ConfigNames.h"
 #include "cli/NoteParsing.h"
 #include "globals/Globals.h"
@@ -30,7 +31,7 @@ TuningParse ParseTuning(const std::string& text, const ConfigTables& tables, con
     result.Tuning = tuning;
     return result;
   }
-  result.Error = "unknown tuning '" + text +
+  result.Error = "unknown tuning '" + Shown(text) +
                  "': give six note names for strings 6 to 1 (E,A,D,G,B,E) or a tuning of " + configName +
                  " (" + NameList(tables.Tunings, tables.TuningCount) + ")";
   return result;

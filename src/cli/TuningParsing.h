@@ -15,6 +15,7 @@ std::optional<std::array<int, 7>> TuningFromNotes(const std::string& text);
 struct TuningParse {
   std::optional<std::array<int, 7>> Tuning;  // strings 1..6
   std::string Error;
+  bool ConfigRefused = false;  // the error is that the configuration could not be used
 };
 
 // Six note names, else the name of a tuning of the tables read from configName (which the

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#ifdef VELMORA_PNG
-#include "cli/png/SvgToPng.h"
+#include "sound/fluid/FluidSynthSound.h"
+#ifdef VELMORA_QT_PAINTING
+#include "painting/QtPictures.h"
 #endif
 
 namespace {
@@ -16,7 +18,7 @@ constexpr const char* Usage =
     "commands:\n"
     "  check-config [FILE]   read a configuration as Velmora does (default: ./chords.cfg);\n"
     "                        prints 'ok CHORDS SCALES TUNINGS' and the lists, or the message\n"
-    "                        Velmora would show. Exit 0 good, 1 rejected, 2 wrong usage.\n"
+    "                        Velmora would show.\n"
     "  name NOTES...         name a chord: prints the chord name, a tab, the inversion name.\n"
     "                        NOTES are note names (C C# D ... B, flats as Db); the first is\n"
     "                        the root unless --root NOTE or a leading 'NOTE:' says otherwise.\n"
@@ -32,6 +34,12 @@ constexpr const char* Usage =
     "                        every position. 'diagrams -' puts one chord a line into one window.\n"
     "                        --svg DIR or --png DIR [--size N] write a chord box picture of\n"
     "                        every diagram into DIR instead and print the file names.\n"
+    "                        --left-handed mirrors the pictures (string 1 on the left).\n"
+    "  sheet [--config FILE] [--tuning T] [--capo N] [--left-handed] [--title TEXT]\n"
+    "        [--columns N] [--paper a4|letter] [--size N] --output FILE CHORDS...\n"
+    "                        a printable chord sheet: the title, the tuning, then a chord box of\n"
+    "                        each chord (one argument each; repeats drawn once) as .pdf, .svg or\n"
+    "                        .png by FILE's name. 'sheet -' reads one chord a line.\n"
     "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
     "                        the scale chart the D key writes in scale mode, for a scale of the\n"
     "                        configuration or a user scale of the given notes.\n"
@@ -42,10 +50,26 @@ constexpr const char* Usage =
     "                        main window's logic with no window; 'state' and 'text' lines\n"
     "                        print the state and the diagram text. FILE defaults to\n"
     "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
+    "  notes SYMBOL...       how chord symbols read: the symbol, a tab, its notes ('-' reads\n"
+    "                        one a line). positions and diagrams take a symbol (Am7, Bb,\n"
+    "                        C/G) instead of the notes; positions --ranked or --best lists\n"
+    "                        the easiest fingerings with finger numbers; --capo N on both.\n"
+    "  fingers FRETS...      the finger numbers of six frets, string 6 first, or 'none'\n"
+    "  play [--tuning T] [--filter] [--piano] [--output FILE] (NOTES... | - | --root NOTE\n"
+    "       (--scale NAME | --user NOTES...))\n"
+    "                        hear the chord as P plays it after Shift (K after Ctrl with --piano),\n"
+    "                        or a scale as P plays it in scale mode; --output x.wav or x.mid\n"
+    "                        renders it to a file instead. 'play -' plays one chord a line.\n"
     "  --help                this text\n"
     "\n"
     "A configuration not named with --config (or as check-config's FILE) is ./chords.cfg, else\n"
-    "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n";
+    "the one installed with Velmora; --verbose, anywhere on the line, says which file is read.\n"
+    "\n"
+    "Exit status, the same for every command: 0 done; 1 the configuration is missing or\n"
+    "rejected (for check-config: the file it checks is rejected), or (play) there is no sound\n"
+    "server or device; 2 anything else that fails: wrong usage, a bad word or line, an input\n"
+    "that cannot be read, an output file or standard output that cannot be written, a picture\n"
+    "that cannot be drawn, no SoundFont. Every failure is one line on standard error.\n";
 
 }  // namespace
 
@@ -74,20 +98,34 @@ int main(int argc, char** argv) {
   const std::string command = args.front();
   args.erase(args.begin());
   velmora::cli::Io io{std::cin, std::cout, std::cerr, verbose};
+#ifdef VELMORA_QT_PAINTING
+  const velmora::QtDrawingScope qt;  // Qt, once a picture starts it, ends before the program
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     std::cout << Usage;
-    return 0;
+    return velmora::cli::Reporter{"velmora-cli: "}.FinishOutput(io);
   }
   if (command == "check-config") return velmora::cli::CheckConfigCommand(args, io);
   if (command == "name") return velmora::cli::NameCommand(args, io);
   if (command == "positions") return velmora::cli::PositionsCommand(args, io);
-#ifdef VELMORA_PNG
-  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::cli::SvgToPng);
+#ifdef VELMORA_QT_PAINTING
+  if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::ChordBoxesToPng);
+  if (command == "sheet")
+    return velmora::cli::SheetCommand(args, io, {velmora::SheetToPdf, velmora::SheetToPng});
 #else
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
+  if (command == "sheet") return velmora::cli::SheetCommand(args, io);
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);
-  std::cerr << "velmora-cli: unknown command '" << command << "'\n\n" << Usage;
+  if (command == "notes") return velmora::cli::NotesCommand(args, io);
+  if (command == "fingers") return velmora::cli::FingersCommand(args, io);
+  if (command == "play") {
+    velmora::FluidSynthSound synth;
+    return velmora::cli::PlayCommand(args, io, synth);
+  }
+  std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
+            << "'\n\n"
+            << Usage;
   return 2;
 }

@@ -1,15 +1,14 @@
-// A chord diagram as a picture: the usual chord box, written as plain SVG text.
+// A chord diagram as a picture: the chord box drawing written as plain SVG text.
 #pragma once
 
 #include <array>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "diagrams/ChordBox.h"
 
 namespace velmora {
-
-// Every chord box has this size in SVG units; the viewBox is "0 0 ChordBoxWidth ChordBoxHeight".
-inline constexpr int ChordBoxWidth = 140;
-inline constexpr int ChordBoxHeight = 160;
 
 // The chord box of a fingering (strings 1..6; -1 muted, 0 open) under the chord's name
 // (Windows-1252). It shows the same four frets from the same start fret as the diagram text, so
@@ -17,6 +16,12 @@ inline constexpr int ChordBoxHeight = 160;
 // cross rather than letters, so only the name and the start fret depend on the font. The same
 // input always gives the same bytes.
 std::string ChordBoxSvg(const std::string& chordName, const std::array<int, 7>& frets);
+
+// A whole SVG document of the drawing, its viewBox "0 0 Width Height" in box units.
+std::string ChordBoxSvg(const ChordBoxDrawing& drawing);
+
+// The elements alone, one a line, in drawing order; runs of stroked shapes stand in one group.
+std::string SvgElements(const std::vector<BoxElement>& elements);
 
 // Windows-1252 text as UTF-8 that may stand in XML character data or a quoted attribute.
 std::string XmlText(std::string_view cp1252);

@@ -12,13 +12,21 @@ const std::string& DiagramText::Line(int n) const {
 
 void DiagramText::AppendToLine(int n, const std::string& text) {
   if (n < 0) return;
+  Changed(std::min(n, LineCount()));
   if (n >= LineCount()) Lines_.resize(static_cast<std::size_t>(n) + 1);
   Lines_[static_cast<std::size_t>(n)] += text;
 }
 
 void DiagramText::InsertLine(int n, std::string text) {
   n = std::clamp(n, 0, LineCount());
+  Changed(n);
   Lines_.insert(Lines_.begin() + n, std::move(text));
+}
+
+int DiagramText::TakeFirstChanged() {
+  const int first = std::min(FirstChanged_, LineCount());
+  FirstChanged_ = LineCount();
+  return first;
 }
 
 std::string DiagramText::SavedForm() const {

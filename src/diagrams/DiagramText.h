@@ -1,6 +1,7 @@
 // The diagram window's text: lines of Windows-1252 bytes, the only copy of what it shows.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -28,19 +29,30 @@ class DiagramText {
   void Clear() {
     Lines_.clear();
     Diagrams_.clear();
+    FirstChanged_ = 0;
   }
   // Appends text to line n; lines up to n are created as needed.
   void AppendToLine(int n, const std::string& text);
   // Inserts a whole line before line n (n at most LineCount).
   void InsertLine(int n, std::string text);
-  void AddLine(std::string text) { Lines_.push_back(std::move(text)); }
+  void AddLine(std::string text) {
+    Changed(LineCount());
+    Lines_.push_back(std::move(text));
+  }
   void NoteChordDiagram(ChordDiagram diagram) { Diagrams_.push_back(std::move(diagram)); }
 
   // The text exactly as saved: every line, the last included, ended by CR LF.
   std::string SavedForm() const;
 
+  // The first line changed (or made, or removed) since the last call; LineCount() when none was.
+  // The window is sent only the lines from there on.
+  int TakeFirstChanged();
+
  private:
+  void Changed(int line) { FirstChanged_ = std::min(FirstChanged_, line); }
+
   std::vector<std::string> Lines_;
+  int FirstChanged_ = 0;
   std::vector<ChordDiagram> Diagrams_;
 };
 

@@ -26,11 +26,13 @@ void ShowDiagramWindow(DiagramContext& c) {
 
 // After a block (or a chart) that is the last thing in the text: two empty lines, and the next
 // block starts after them.
-void StartNewBlock(DiagramContext& c) {
-  c.G.DiagramLine += 8;
-  c.Text.AddLine("");
-  c.Text.AddLine("");
+void StartNewBlock(Globals& g, DiagramText& text) {
+  g.DiagramLine += 8;
+  text.AddLine("");
+  text.AddLine("");
 }
+
+void StartNewBlock(DiagramContext& c) { StartNewBlock(c.G, c.Text); }
 
 // Holds the drawing for as long as it lives.
 class HeldDrawing {
@@ -150,14 +152,18 @@ void ClearDiagrams(Globals& g, DiagramText& text) {
   g.DiagramLine = 3;
 }
 
+void AppendChordDiagram(Globals& g, DiagramText& text, const ChordDiagram& diagram) {
+  if (static_cast<int>(text.Line(g.DiagramLine).size()) > BlockWidth) StartNewBlock(g, text);
+  const auto rows = ChordDiagramRows(diagram.Name, diagram.Frets);
+  for (int r = 0; r < 6; ++r) text.AppendToLine(g.DiagramLine + r, rows[static_cast<std::size_t>(r)]);
+  text.NoteChordDiagram(diagram);
+}
+
 void AddChordDiagram(DiagramContext& c) {
   ShowDiagramWindow(c);
   NotesFromFrets(c.G, c.Drawing);
   c.G.ChordReady = 1;
-  if (static_cast<int>(c.Text.Line(c.G.DiagramLine).size()) > BlockWidth) StartNewBlock(c);
-  const auto rows = ChordDiagramRows(c.G.ChordName, c.G.Frets);
-  for (int r = 0; r < 6; ++r) c.Text.AppendToLine(c.G.DiagramLine + r, rows[static_cast<std::size_t>(r)]);
-  c.Text.NoteChordDiagram({c.G.ChordName, c.G.Frets});
+  AppendChordDiagram(c.G, c.Text, {c.G.ChordName, c.G.Frets});
 }
 
 void AddAllDiagrams(DiagramContext& c) {

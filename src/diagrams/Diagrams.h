@@ -36,6 +36,10 @@ std::vector<std::string> ScaleChartLines(const std::string& title, const std::ar
 // Empties the text and writes the header from the tuning now; DiagramLine becomes 3.
 void ClearDiagrams(Globals& g, DiagramText& text);
 
+// Appends one chord diagram at DiagramLine, starting a new block when the line is full: the
+// layout of every chord diagram the commands below write.
+void AppendChordDiagram(Globals& g, DiagramText& text, const ChordDiagram& diagram);
+
 // What the diagram commands act on.
 struct DiagramContext {
   Globals& G;

@@ -1,6 +1,10 @@
 // The chords.cfg reader: one forward pass over the bytes, stopping at the first fault.
 #include "globals/ReadConfig.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -26,17 +30,25 @@ class ByteSource {
   virtual std::optional<std::string> Error() const { return std::nullopt; }
 };
 
+constexpr const char* TooLarge = "Chords.cfg is larger than 1 MB !";
+
 class TextSource final : public ByteSource {
  public:
   explicit TextSource(std::string_view text) : Text_(text) {}
   int Next() override {
     if (Pos_ >= Text_.size()) return EndOfFile;
+    if (Pos_ == static_cast<std::size_t>(MaxConfigBytes)) {
+      Error_ = TooLarge;
+      return EndOfFile;
+    }
     return static_cast<unsigned char>(Text_[Pos_++]);
   }
+  std::optional<std::string> Error() const override { return Error_; }
 
  private:
   std::string_view Text_;
   std::size_t Pos_ = 0;
+  std::optional<std::string> Error_;
 };
 
 struct FileCloser {
@@ -48,7 +60,12 @@ class FileSource final : public ByteSource {
   FileSource(std::FILE* file, std::string path) : File_(file), Path_(std::move(path)) {}
   int Next() override {
     const int c = std::getc(File_.get());
-    if (c != EOF) return c;
+    if (c != EOF) {
+      // The size was checked at the open; a file that grows past it while it is read ends here.
+      if (++Read_ <= MaxConfigBytes) return c;
+      if (!Error_) Error_ = TooLarge;
+      return EndOfFile;
+    }
     // A directory opens fine on Linux; its first read fails with EISDIR.
     if (std::ferror(File_.get()) && !Error_) Error_ = "Could not read " + Path_ + ": " + std::strerror(errno);
     return EndOfFile;
@@ -58,6 +75,7 @@ class FileSource final : public ByteSource {
  private:
   std::unique_ptr<std::FILE, FileCloser> File_;
   std::string Path_;
+  long Read_ = 0;
   std::optional<std::string> Error_;
 };
 
@@ -117,6 +135,10 @@ class Reader {
   bool FailValue(const Section& s, const std::string& name) {
     return Fail(std::string("Invalid value ! ") + s.Word + ": " + name);
   }
+  bool FailName(const Section& s, const std::string& name) {
+    return Fail(std::string("Name longer than ") + std::to_string(MaxNameLength) + " characters ! " + s.Word +
+                ": " + name.substr(0, MaxNameLength) + "...");
+  }
 
   // Finds the section's first marker (unless the last section stopped on it), then reads
   // entries into table[first..] until the next section's marker, the end, or the last slot.
@@ -145,6 +167,7 @@ class Reader {
     if (AtEnd()) return FailAmount(s, name);
     // The first character always belongs to the name, even a comma.
     do {
+      if (name.size() == MaxNameLength) return FailName(s, name);
       name += static_cast<char>(C_);
       Read();
       if (AtEnd()) return FailAmount(s, name);
@@ -176,8 +199,19 @@ class Reader {
 }  // namespace
 
 ConfigResult ReadConfig(const std::string& path) {
-  std::FILE* file = std::fopen(path.c_str(), "rb");
-  if (file == nullptr) return ConfigResult{ConfigTables{}, "Chords.cfg not found !"};
+  // Not blocking on the open: a FIFO without a writer would hold it forever.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return ConfigResult{ConfigTables{}, "Chords.cfg not found !"};
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  const char* refused = !regular                        ? "Chords.cfg is not a regular file !"
+                        : info.st_size > MaxConfigBytes ? TooLarge
+                                                        : nullptr;
+  std::FILE* file = refused ? nullptr : ::fdopen(fd, "rb");
+  if (file == nullptr) {
+    ::close(fd);
+    return ConfigResult{ConfigTables{}, refused ? refused : "Chords.cfg not found !"};
+  }
   FileSource source(file, path);
   return Reader(source).Run();
 }

@@ -31,6 +31,8 @@ enum class Command {
   ScaleChart,
   ToggleFilter,
   ClearDiagrams,
+  PlayFretboard,
+  PlayKeyboard,
 };
 
 struct KeyRow {
@@ -39,7 +41,7 @@ struct KeyRow {
   Command InScaleMode;
 };
 
-constexpr std::array<KeyRow, 17> KeyTable = {{
+constexpr std::array<KeyRow, 19> KeyTable = {{
     {vk::Control, Command::ChordToKeyboard, Command::None},
     {vk::Shift, Command::ChordToFretboard, Command::None},
     {vk::Up, Command::NextPosition, Command::None},
@@ -57,6 +59,8 @@ constexpr std::array<KeyRow, 17> KeyTable = {{
     {vk::KeyA, Command::AllDiagrams, Command::None},
     {vk::KeyF, Command::ToggleFilter, Command::None},
     {vk::KeyC, Command::ClearDiagrams, Command::ClearDiagrams},
+    {vk::KeyP, Command::PlayFretboard, Command::PlayFretboard},
+    {vk::KeyK, Command::PlayKeyboard, Command::PlayKeyboard},
 }};
 
 // The command of a key in a mode (1 chord, 2 scale).
@@ -70,6 +74,7 @@ constexpr Command CommandOf(int key, int mode) {
 }  // namespace
 
 void Logic::FormKeyDown(int key) {
+  const std::vector<int> strings = StringPitches();
   // The mode is read once: a key that switches it runs nothing of the new mode.
   switch (CommandOf(key, G_.Mode)) {
     case Command::None:
@@ -134,7 +139,14 @@ void Logic::FormKeyDown(int key) {
     case Command::ClearDiagrams:
       ClearDiagrams();
       break;
+    case Command::PlayFretboard:
+      PlayFretboard();
+      break;
+    case Command::PlayKeyboard:
+      PlayKeyboard();
+      break;
   }
+  StrumIfNew(strings);
 }
 
 }  // namespace velmora

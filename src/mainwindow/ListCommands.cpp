@@ -19,6 +19,7 @@ void Logic::ListBoxClick(ListId list, int row) {
   const ListBoxState& state = Lists_[list];
   if (!state.Enabled || row < 0 || row >= static_cast<int>(state.Items.size())) return;
   Lists_.Select(list, row);
+  const std::vector<int> strings = StringPitches();
   switch (list) {
     case ListId::ListBox1:
       ListBox1Click();
@@ -33,6 +34,7 @@ void Logic::ListBoxClick(ListId list, int row) {
       ListBox4Click();
       break;
   }
+  StrumIfNew(strings);
 }
 
 void Logic::ListBox1Click() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "diagrams/DiagramText.h"
 #include "globals/Globals.h"
@@ -13,6 +14,7 @@
 #include "screen/Shell.h"
 #include "screen/Titles.h"
 #include "screen/VirtualKeys.h"
+#include "sound/Synth.h"
 
 namespace velmora {
 
@@ -76,6 +78,20 @@ class Logic {
   void Saveas1Click();
   void Clear1Click();
 
+  // --- Sound (Sound.cpp) -------------------------------------------------------------------------
+  // What plays the notes; without one (velmora-cli replay, the tests) P and K are silent. The
+  // synthesizer must outlive this window.
+  void SetSound(Synth& synth) { Sound_ = &synth; }
+  // P and the "Play" menu's "Guitar": what the fretboard shows; K and "Piano": the keyboard.
+  void PlayFretboard();
+  void PlayKeyboard();
+  // The check item "Play each new chord": after any operation that changes the notes of the
+  // strings in chord mode, the new fingering is strummed as P strums it. Off at start-up.
+  void SetPlayEachNewChord(bool on) { PlayEachNewChord_ = on; }
+  bool PlaysEachNewChord() const { return PlayEachNewChord_; }
+  // The sound is unavailable: the message is shown once, and nothing sounds afterwards.
+  void SoundUnavailable(const std::string& message);
+
   // --- Diagram commands (Menus.cpp) -------------------------------------------------------------
   void ClearDiagrams();
   void AddChordDiagram();
@@ -96,6 +112,11 @@ class Logic {
   // Runs a diagram command and mirrors the text to the diagram window once, at its end.
   template <typename Command>
   void WithDiagrams(Command command);
+  // The pitches the strings sound now (the strum of the fingering), and after an operation the
+  // strum when "Play each new chord" is on and they have changed.
+  std::vector<int> StringPitches() const;
+  void StrumIfNew(const std::vector<int>& before);
+  void Play(const NotePlan& plan);
   // After every list command and list step: the keys go to the main window again.
   void FocusHolder() { Shell_.FocusHolder(); }
 
@@ -106,6 +127,9 @@ class Logic {
   Gfx Gfx_;
   ListBoxes Lists_;
   DiagramText Diagrams_;
+  Synth* Sound_ = nullptr;
+  bool SoundOff_ = false;
+  bool PlayEachNewChord_ = false;
 };
 
 }  // namespace velmora

@@ -10,10 +10,15 @@ template <typename Command>
 void Logic::WithDiagrams(Command command) {
   DiagramContext context{G_, Finder_, Gfx_, Diagrams_, Shell_, Lists_};
   command(context);
-  Shell_.SetDiagramText(Diagrams_.Lines());
+  const int first = Diagrams_.TakeFirstChanged();
+  Shell_.UpdateDiagramText(first, std::span(Diagrams_.Lines()).subspan(static_cast<std::size_t>(first)));
 }
 
-void Logic::Mode1Click() { SwitchMode(); }
+void Logic::Mode1Click() {
+  const std::vector<int> strings = StringPitches();
+  SwitchMode();
+  StrumIfNew(strings);
+}
 
 void Logic::Help1Click() { Shell_.ShowWindow(WindowId::About); }
 

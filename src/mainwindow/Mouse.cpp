@@ -21,6 +21,7 @@ void MuteAllStrings(Globals& g, Gfx& gfx) {
 void Logic::FormMouseDown(int x, int y, MouseButton button) {
   using geometry::Zone;
   const Zone zone = geometry::ZoneAt(x, y);
+  const std::vector<int> strings = StringPitches();
   if (G_.Mode == 1) {
     switch (zone) {
       case Zone::Keyboard:
@@ -43,6 +44,7 @@ void Logic::FormMouseDown(int x, int y, MouseButton button) {
   } else if (zone == Zone::TuningColumn) {
     TuningClick(x, y, button);
   }
+  StrumIfNew(strings);
 }
 
 void Logic::KeyboardClick(int x, int y, MouseButton button) {

@@ -25,7 +25,9 @@ class RecordingShell : public Shell {
 
   void ShowMessage(const std::string& text) override { Messages.push_back(text); }
   void SetCaption(const std::string& text) override { Caption = text; }
-  void SetListItems(ListId list, const std::vector<std::string>& items) override { Lists[list].Items = items; }
+  void SetListItems(ListId list, const std::vector<std::string>& items) override {
+    Lists[list].Items = items;
+  }
   void SetListSelection(ListId list, int index) override { Lists[list].Selection = index; }
   void SetListEnabled(ListId list, bool enabled) override { Lists[list].Enabled = enabled; }
   void FocusHolder() override { ++FocusHolderCalls; }
@@ -34,7 +36,10 @@ class RecordingShell : public Shell {
     Visible.insert(window);
     ++ShowRequests[window];
   }
-  void SetDiagramText(const std::vector<std::string>& lines) override { DiagramLines = lines; }
+  void UpdateDiagramText(int firstLine, std::span<const std::string> lines) override {
+    DiagramLines.resize(static_cast<std::size_t>(firstLine));
+    DiagramLines.insert(DiagramLines.end(), lines.begin(), lines.end());
+  }
   std::optional<std::string> AskSavePath() override {
     ++SaveDialogs;
     return SavePath;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -27,10 +28,13 @@ class Shell {
   virtual void FocusHolder() = 0;
 
   virtual bool IsWindowVisible(WindowId window) const = 0;
-  // Shows the window without blocking and makes it the active one; a shown window stays as it is.
+  // Shows the window without blocking and makes it the active one; a shown window stays as it is,
+  // and a minimised one is restored with what it holds. A minimised window counts as visible.
   virtual void ShowWindow(WindowId window) = 0;
-  // The diagram window's text control mirrors the diagram text (Windows-1252 lines).
-  virtual void SetDiagramText(const std::vector<std::string>& lines) = 0;
+  // The diagram window's text control mirrors the diagram text (Windows-1252 lines): its lines
+  // from firstLine on are replaced by `lines`, the ones before stay. Only what a command changed
+  // is passed, so a command costs the same however long the text has grown.
+  virtual void UpdateDiagramText(int firstLine, std::span<const std::string> lines) = 0;
   // The "Save As" dialog: the chosen path (asking before an existing file is overwritten), or
   // nothing when the user cancels.
   virtual std::optional<std::string> AskSavePath() = 0;

@@ -19,6 +19,8 @@ constexpr int KeyA = 0x41;
 constexpr int KeyC = 0x43;
 constexpr int KeyD = 0x44;
 constexpr int KeyF = 0x46;
+constexpr int KeyK = 0x4B;
+constexpr int KeyP = 0x50;
 constexpr int Numpad0 = 0x60;
 
 }  // namespace velmora::vk

@@ -11,8 +11,8 @@ namespace velmora::geometry {
 enum class Zone { None, Keyboard, Strings, Nut, TuningColumn };
 
 // Rows of the fretboard's zones (strings, nut, tuning column): inside the board's outline.
-constexpr int ZoneTop = BoardTop + 1, ZoneBottom = BoardBottom - 2;           // 31..168
-constexpr int ZoneLeft = BoardLeft + 1, ZoneRight = BoardRight - 2;           // 31..677
+constexpr int ZoneTop = BoardTop + 1, ZoneBottom = BoardBottom - 2;             // 31..168
+constexpr int ZoneLeft = BoardLeft + 1, ZoneRight = BoardRight - 2;             // 31..677
 constexpr int KeyZoneTop = KeyboardTop + 1, KeyZoneBottom = KeyLineBottom - 1;  // 201..338
 // Rows down to here are the keyboard's upper part, with the black keys; below, white keys only.
 constexpr int UpperPartBottom = KeySeamRow;

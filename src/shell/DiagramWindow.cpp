@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -50,7 +51,9 @@ DiagramWindow::DiagramWindow(Logic& logic, QWidget* parent) : QMainWindow(parent
   move(screen()->availableGeometry().topLeft());
 }
 
-void DiagramWindow::SetLines(const std::vector<std::string>& lines) { Memo_->SetLines(lines); }
+void DiagramWindow::keyPressEvent(QKeyEvent* event) {
+  if (!Memo_->ScrollKey(event->key(), event->modifiers())) QMainWindow::keyPressEvent(event);
+}
 
 void DiagramWindow::closeEvent(QCloseEvent* event) {
   hide();

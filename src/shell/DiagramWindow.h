@@ -20,13 +20,13 @@ class DiagramWindow final : public QMainWindow {
   // Hidden until the logic shows it; placed at the top-left corner of the screen.
   explicit DiagramWindow(Logic& logic, QWidget* parent = nullptr);
 
-  // Shows the diagram text (Windows-1252 lines).
-  void SetLines(const std::vector<std::string>& lines);
   FixedTextView& Memo() const { return *Memo_; }
 
  protected:
   // Closing only hides the window; the text stays until the logic clears it.
   void closeEvent(QCloseEvent* event) override;
+  // The scrolling keys scroll the text also when no control has the focus.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   FixedTextView* Memo_ = nullptr;

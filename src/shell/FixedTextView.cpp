@@ -2,15 +2,19 @@
 #include "shell/FixedTextView.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
+#include <QWheelEvent>
 
 #include "globals/Cp1252.h"
 #include "raster/FixedFont.h"
@@ -35,10 +39,98 @@ FixedTextView::FixedTextView(QWidget* parent) : QWidget(parent) {
   addAction(CopyAction_);
   addAction(selectAll);
   setContextMenuPolicy(Qt::ActionsContextMenu);
+
+  // Steps while the button is held outside the view, so the selection reaches hidden lines.
+  AutoScroll_ = new QTimer(this);
+  AutoScroll_->setInterval(50);
+  connect(AutoScroll_, &QTimer::timeout, this, &FixedTextView::FollowPointer);
 }
 
-void FixedTextView::SetLines(const std::vector<std::string>& lines) {
-  Lines_ = lines;
+int FixedTextView::VisibleLines() const { return std::max(1, height() / FixedCellHeight); }
+
+int FixedTextView::VisibleColumns() const { return std::max(1, width() / FixedCellWidth); }
+
+void FixedTextView::ScrollTo(int top, int left) {
+  const int count = static_cast<int>(Lines_.size());
+  int longest = 0;
+  if (left > 0) {
+    for (const std::string& line : Lines_) longest = std::max(longest, static_cast<int>(line.size()));
+  }
+  top = std::clamp(top, 0, std::max(0, count - VisibleLines()));
+  left = std::clamp(left, 0, std::max(0, longest - VisibleColumns()));
+  if (top == TopLine_ && left == LeftColumn_) return;
+  TopLine_ = top;
+  LeftColumn_ = left;
+  update();
+}
+
+void FixedTextView::ShowEnd() { ScrollTo(static_cast<int>(Lines_.size()), LeftColumn_); }
+
+bool FixedTextView::ScrollKey(int key, Qt::KeyboardModifiers modifiers) {
+  const bool control = modifiers & Qt::ControlModifier;
+  const int page = VisibleLines();
+  switch (key) {
+    case Qt::Key_Up:
+      ScrollTo(TopLine_ - 1, LeftColumn_);
+      break;
+    case Qt::Key_Down:
+      ScrollTo(TopLine_ + 1, LeftColumn_);
+      break;
+    case Qt::Key_Left:
+      ScrollTo(TopLine_, LeftColumn_ - 1);
+      break;
+    case Qt::Key_Right:
+      ScrollTo(TopLine_, LeftColumn_ + 1);
+      break;
+    case Qt::Key_PageUp:
+      ScrollTo(TopLine_ - page, LeftColumn_);
+      break;
+    case Qt::Key_PageDown:
+      ScrollTo(TopLine_ + page, LeftColumn_);
+      break;
+    case Qt::Key_Home:
+      control ? ScrollTo(0, 0) : ScrollTo(TopLine_, 0);
+      break;
+    case Qt::Key_End:
+      control ? ScrollTo(static_cast<int>(Lines_.size()), 0) : ScrollTo(TopLine_, INT_MAX / 2);
+      break;
+    default:
+      return false;
+  }
+  return true;
+}
+
+void FixedTextView::wheelEvent(QWheelEvent* event) {
+  // A notch (120 eighths of a degree) is the desktop's number of lines; Shift turns it sideways.
+  const QPoint notches = event->angleDelta() / 120;
+  const int lines = QApplication::wheelScrollLines();
+  int down = -notches.y() * lines, right = -notches.x() * lines;
+  if (event->modifiers() & Qt::ShiftModifier) std::swap(down, right);
+  ScrollTo(TopLine_ + down, LeftColumn_ + right);
+  event->accept();
+}
+
+void FixedTextView::keyPressEvent(QKeyEvent* event) {
+  if (!ScrollKey(event->key(), event->modifiers())) QWidget::keyPressEvent(event);
+}
+
+void FixedTextView::FollowPointer() {
+  int down = 0, right = 0;
+  if (Pointer_.y() < 0) down = -1;
+  if (Pointer_.y() >= height()) down = 1;
+  if (Pointer_.x() < 0) right = -1;
+  if (Pointer_.x() >= width()) right = 1;
+  if (down == 0 && right == 0) {
+    AutoScroll_->stop();
+    return;
+  }
+  ScrollTo(TopLine_ + down, LeftColumn_ + right);
+  Select(Anchor_, PlaceAt(Pointer_));
+}
+
+void FixedTextView::ReplaceFrom(int firstLine, std::span<const std::string> lines) {
+  Lines_.resize(static_cast<std::size_t>(std::clamp(firstLine, 0, static_cast<int>(Lines_.size()))));
+  Lines_.insert(Lines_.end(), lines.begin(), lines.end());
   Select(Clamped(Anchor_), Clamped(Cursor_));
 }
 
@@ -56,11 +148,11 @@ FixedTextView::Place FixedTextView::Clamped(Place place) const {
 FixedTextView::Place FixedTextView::PlaceAt(QPointF point) const {
   const int count = static_cast<int>(Lines_.size());
   if (count == 0) return {};
-  const int line = static_cast<int>(std::floor(point.y() / FixedCellHeight));
+  const int line = TopLine_ + static_cast<int>(std::floor(point.y() / FixedCellHeight));
   if (line < 0) return {};
   if (line >= count) return {count - 1, LineLength(count - 1)};
   // The nearer edge of the cell under the pointer: a character is taken once half of it is passed.
-  const int column = static_cast<int>(std::floor(point.x() / FixedCellWidth + 0.5));
+  const int column = LeftColumn_ + static_cast<int>(std::floor(point.x() / FixedCellWidth + 0.5));
   return {line, std::clamp(column, 0, LineLength(line))};
 }
 
@@ -117,18 +209,20 @@ void FixedTextView::paintEvent(QPaintEvent* event) {
   const FixedFont& font = FixedFont::Shipped();
   const int count = static_cast<int>(Lines_.size());
 
-  for (int line = firstLine; line <= lastLine; ++line) {
+  for (int row = firstLine; row <= lastLine; ++row) {
+    const int line = TopLine_ + row;
     const std::string* text = line < count ? &Lines_[static_cast<std::size_t>(line)] : nullptr;
     const int length = text ? static_cast<int>(text->size()) : 0;
-    for (int column = firstColumn; column <= lastColumn; ++column) {
+    for (int cell = firstColumn; cell <= lastColumn; ++cell) {
+      const int column = LeftColumn_ + cell;
       const bool selected = column < length && IsSelected(line, column);
       const QRgb fore = selected ? selectedInk : ink;
       const QRgb back = selected ? selectedPaper : paper;
       const auto c =
           static_cast<unsigned char>(column < length ? (*text)[static_cast<std::size_t>(column)] : ' ');
       for (int r = 0; r < FixedCellHeight; ++r) {
-        auto* pixel = reinterpret_cast<QRgb*>(cells.scanLine((line - firstLine) * FixedCellHeight + r)) +
-                      (column - firstColumn) * FixedCellWidth;
+        auto* pixel = reinterpret_cast<QRgb*>(cells.scanLine((row - firstLine) * FixedCellHeight + r)) +
+                      (cell - firstColumn) * FixedCellWidth;
         const std::uint8_t bits = font.Row(c, r);
         for (int x = 0; x < FixedCellWidth; ++x) pixel[x] = (bits & (0x80 >> x)) ? fore : back;
       }
@@ -148,11 +242,18 @@ void FixedTextView::mousePressEvent(QMouseEvent* event) {
 
 void FixedTextView::mouseMoveEvent(QMouseEvent* event) {
   if (!(event->buttons() & Qt::LeftButton)) return QWidget::mouseMoveEvent(event);
-  Select(Anchor_, PlaceAt(event->position()));
+  Pointer_ = event->position();
+  if (!rect().contains(Pointer_.toPoint())) {
+    FollowPointer();
+    if (!AutoScroll_->isActive()) AutoScroll_->start();
+    return;
+  }
+  Select(Anchor_, PlaceAt(Pointer_));
 }
 
 void FixedTextView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mouseReleaseEvent(event);
+  AutoScroll_->stop();
   // The X11 habit: what is selected can be pasted with the middle button.
   QClipboard* clipboard = QGuiApplication::clipboard();
   const QString text = SelectedText();

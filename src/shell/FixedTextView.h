@@ -1,7 +1,9 @@
-// A read-only text view in the 8 x 15 fixed font: Windows-1252 lines from the top-left corner,
-// selectable with the mouse and copied to the clipboard as Unicode.
+// A read-only text view in the 8 x 15 fixed font: Windows-1252 lines, selectable with the mouse
+// and copied to the clipboard as Unicode. It has no scroll bars, but its view scrolls by whole
+// lines and columns: with the wheel, the keys, and a selection dragged past its edges.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include <QWidget>
 
 class QAction;
+class QTimer;
 
 namespace velmora {
 
@@ -19,8 +22,20 @@ class FixedTextView final : public QWidget {
   explicit FixedTextView(QWidget* parent = nullptr);
 
   // Replaces the text; a selection keeps its place as far as the new text reaches.
-  void SetLines(const std::vector<std::string>& lines);
+  void SetLines(const std::vector<std::string>& lines) { ReplaceFrom(0, lines); }
+  // Replaces the lines from firstLine on, keeping those before: the cost is that of the lines
+  // given, however long the text is.
+  void ReplaceFrom(int firstLine, std::span<const std::string> lines);
   const std::vector<std::string>& Lines() const { return Lines_; }
+
+  // Scrolls so that the last line is the bottom one in view (the top when all fit).
+  void ShowEnd();
+  // The first line and the first column in view.
+  int TopLine() const { return TopLine_; }
+  int LeftColumn() const { return LeftColumn_; }
+  // A scrolling key: the arrows, Page Up / Page Down, Home / End (the line's start and end) and
+  // Ctrl+Home / Ctrl+End (the text's). Returns whether the key is one.
+  bool ScrollKey(int key, Qt::KeyboardModifiers modifiers);
 
   // The selected characters in Unicode, lines joined by "\n"; empty without a selection.
   QString SelectedText() const;
@@ -33,6 +48,8 @@ class FixedTextView final : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // A place between two characters: before column Column of line Line.
@@ -43,6 +60,12 @@ class FixedTextView final : public QWidget {
   };
 
   Place PlaceAt(QPointF point) const;
+  int VisibleLines() const;
+  int VisibleColumns() const;
+  // Moves the view to (top, left), held within the text.
+  void ScrollTo(int top, int left);
+  // While a selection is dragged outside the view, the view follows the pointer.
+  void FollowPointer();
   Place Clamped(Place place) const;
   int LineLength(int line) const;
   void Select(Place anchor, Place cursor);
@@ -52,6 +75,10 @@ class FixedTextView final : public QWidget {
   Place Anchor_;
   Place Cursor_;
   QAction* CopyAction_ = nullptr;
+  int TopLine_ = 0;
+  int LeftColumn_ = 0;
+  QTimer* AutoScroll_ = nullptr;
+  QPointF Pointer_;  // where the dragging pointer last was
 };
 
 }  // namespace velmora

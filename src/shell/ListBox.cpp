@@ -53,13 +53,17 @@ QByteArray ListBox::ItemBytes(int row) const {
 void ListBox::keyboardSearch(const QString& /*search*/) {}
 
 void ListBox::mousePressEvent(QMouseEvent* event) {
-  QListWidget::mousePressEvent(event);
+  event->accept();
   if (event->button() != Qt::LeftButton) return;
   const QModelIndex index = indexAt(event->position().toPoint());
   if (index.isValid()) emit RowPressed(index.row());
 }
 
 void ListBox::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
+
+void ListBox::mouseMoveEvent(QMouseEvent* event) { event->accept(); }
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void ListBox::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 

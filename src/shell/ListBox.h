@@ -25,8 +25,12 @@ class ListBox final : public QListWidget {
   void RowPressed(int row);
 
  protected:
+  // Only a left press on a row selects anything, and only through the logic: the view's own
+  // press, drag and release handling would move the highlight behind the logic's back.
   void mousePressEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
   // Keys are the window's shortcuts: the list never moves by its own key handling.
   void keyPressEvent(QKeyEvent* event) override;
   // Typing a letter must not jump to an item: letters are the window's shortcuts.

@@ -1,6 +1,8 @@
 // Item painting for the list boxes: background, then the fixed-font glyphs of the item's bytes.
 #include "shell/ListBoxDelegate.h"
 
+#include <algorithm>
+
 #include <QByteArray>
 #include <QImage>
 #include <QPainter>
@@ -17,14 +19,16 @@ constexpr int TextIndent = 2;  // pixels between the list's left edge and the fi
 
 QColor ToQColor(Rgb c) { return QColor(c.R, c.G, c.B); }
 
-// The glyphs of the text in the given colour on a transparent image.
-QImage GlyphImage(const QByteArray& bytes, QColor colour) {
-  QImage image(FixedCellWidth * static_cast<int>(bytes.size()), FixedCellHeight,
-               QImage::Format_ARGB32_Premultiplied);
+// More columns than any row can show, for the size a row asks for.
+constexpr qsizetype MostColumns = 256;
+
+// The glyphs of the first `columns` bytes of the text in the given colour on a transparent image.
+QImage GlyphImage(const QByteArray& bytes, int columns, QColor colour) {
+  QImage image(FixedCellWidth * columns, FixedCellHeight, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   const QRgb ink = colour.rgba();
   const FixedFont& font = FixedFont::Shipped();
-  for (int i = 0; i < bytes.size(); ++i) {
+  for (int i = 0; i < columns; ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     for (int row = 0; row < FixedCellHeight; ++row) {
       const std::uint8_t bits = font.Row(c, row);
@@ -53,16 +57,19 @@ void ListBoxDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
   painter->setClipRect(option.rect);
   painter->fillRect(option.rect, background);
   const QByteArray bytes = index.data(BytesRole).toByteArray();
-  if (!bytes.isEmpty()) {
+  // Only the columns the row shows are drawn, however long the item is.
+  const int visible = std::max(0, (option.rect.width() - TextIndent + FixedCellWidth - 1) / FixedCellWidth);
+  const int columns = static_cast<int>(std::min<qsizetype>(bytes.size(), visible));
+  if (columns > 0) {
     // Whole pixels, no smoothing: the glyphs stay as sharp as the drawn text on the canvas.
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(option.rect.topLeft() + QPoint(TextIndent, 0), GlyphImage(bytes, text));
+    painter->drawImage(option.rect.topLeft() + QPoint(TextIndent, 0), GlyphImage(bytes, columns, text));
   }
   painter->restore();
 }
 
 QSize ListBoxDelegate::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex& index) const {
-  const auto length = static_cast<int>(index.data(BytesRole).toByteArray().size());
+  const auto length = static_cast<int>(std::min(index.data(BytesRole).toByteArray().size(), MostColumns));
   return {TextIndent + FixedCellWidth * length, geometry::ListItemHeight};
 }
 

@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QStyle>
@@ -17,6 +18,7 @@
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/DiagramWindow.h"
+#include "shell/FixedTextView.h"
 #include "shell/HelpWindow.h"
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
@@ -44,6 +46,18 @@ MainWindow::MainWindow()
   Help1_->setObjectName(QStringLiteral("Help1"));
   Help2_ = menuBar()->addAction(QStringLiteral("Help"));
   Help2_->setObjectName(QStringLiteral("Help2"));
+  QMenu* play = menuBar()->addMenu(QStringLiteral("Play"));
+  play->setObjectName(QStringLiteral("PlayMenu"));
+  Play1_ = play->menuAction();
+  Play1_->setObjectName(QStringLiteral("Play1"));
+  // The keys after the tab are only shown: P and K reach the logic through the key preview.
+  Guitar1_ = play->addAction(QStringLiteral("Guitar\tP"));
+  Guitar1_->setObjectName(QStringLiteral("Guitar1"));
+  Piano1_ = play->addAction(QStringLiteral("Piano\tK"));
+  Piano1_->setObjectName(QStringLiteral("Piano1"));
+  EachChord1_ = play->addAction(QStringLiteral("Play each new chord"));
+  EachChord1_->setObjectName(QStringLiteral("EachChord1"));
+  EachChord1_->setCheckable(true);
 
   View_ = new CanvasView(Logic_, this);
   setCentralWidget(View_);
@@ -74,6 +88,9 @@ MainWindow::MainWindow()
   });
   connect(Help1_, &QAction::triggered, this, [this] { Logic_.Help1Click(); });
   connect(Help2_, &QAction::triggered, this, [this] { Logic_.Help2Click(); });
+  connect(Guitar1_, &QAction::triggered, this, [this] { Logic_.PlayFretboard(); });
+  connect(Piano1_, &QAction::triggered, this, [this] { Logic_.PlayKeyboard(); });
+  connect(EachChord1_, &QAction::toggled, this, [this](bool on) { Logic_.SetPlayEachNewChord(on); });
 
   // The client area is the canvas, exactly; the window follows it and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -81,7 +98,11 @@ MainWindow::MainWindow()
   // Form2 stays hidden until the logic shows it, and mirrors the diagram text.
   Diagrams_ = std::make_unique<DiagramWindow>(Logic_);
   Shell_.SetWindow(WindowId::Diagrams, Diagrams_.get());
-  Shell_.SetDiagramSink([this](const std::vector<std::string>& lines) { Diagrams_->SetLines(lines); });
+  Shell_.SetDiagramSink([this](int firstLine, std::span<const std::string> lines) {
+    Diagrams_->Memo().ReplaceFrom(firstLine, lines);
+    // What a command adds is at the end of the text.
+    Diagrams_->Memo().ShowEnd();
+  });
 
   qApp->installEventFilter(this);
 }
@@ -90,6 +111,15 @@ MainWindow::~MainWindow() {
   // The children are destroyed after this body: their last events must not reach a half-gone
   // window's filter.
   qApp->removeEventFilter(this);
+}
+
+void MainWindow::UseSound(BackgroundSynth::Maker make) {
+  // The problem is found on the synthesizer's thread; the message box belongs to this one.
+  Sound_ = std::make_unique<BackgroundSynth>(std::move(make), [this](const SoundProblem& problem) {
+    QMetaObject::invokeMethod(
+        this, [this, message = problem.Message] { Logic_.SoundUnavailable(message); }, Qt::QueuedConnection);
+  });
+  Logic_.SetSound(*Sound_);
 }
 
 bool MainWindow::Start(const std::string& configPath) {

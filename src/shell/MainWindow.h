@@ -10,6 +10,7 @@
 #include "mainwindow/Logic.h"
 #include "shell/QtShell.h"
 #include "shell/QtTextRenderer.h"
+#include "sound/BackgroundSynth.h"
 
 class QAction;
 
@@ -34,6 +35,9 @@ class MainWindow final : public QMainWindow {
   // icons and the About window in front come once it is done (About sooner when asked for).
   bool Start(const std::string& configPath = "chords.cfg");
 
+  // The synthesizer P and K play on, made by `make` on a thread of its own at the first sound.
+  void UseSound(BackgroundSynth::Maker make);
+
   QtShell& ShellAdapter() { return Shell_; }
   Logic& Behaviour() { return Logic_; }
   CanvasView& View() const { return *View_; }
@@ -42,6 +46,11 @@ class MainWindow final : public QMainWindow {
   QAction& Mode1() const { return *Mode1_; }
   QAction& Help1() const { return *Help1_; }
   QAction& Help2() const { return *Help2_; }
+  // The "Play" menu and its items "Guitar", "Piano" and "Play each new chord".
+  QAction& Play1() const { return *Play1_; }
+  QAction& Guitar1() const { return *Guitar1_; }
+  QAction& Piano1() const { return *Piano1_; }
+  QAction& EachChord1() const { return *EachChord1_; }
   AboutBox& About();
   HelpWindow& Help() const { return *Help_; }
   // Form2, a top-level window of its own.
@@ -65,8 +74,14 @@ class MainWindow final : public QMainWindow {
   QAction* Mode1_ = nullptr;
   QAction* Help1_ = nullptr;
   QAction* Help2_ = nullptr;
+  QAction* Play1_ = nullptr;
+  QAction* Guitar1_ = nullptr;
+  QAction* Piano1_ = nullptr;
+  QAction* EachChord1_ = nullptr;
   QtShell Shell_;
   Logic Logic_;
+  // After the logic that plays on it; its worker ends before the window goes.
+  std::unique_ptr<BackgroundSynth> Sound_;
   std::unique_ptr<AboutBox> About_;  // made when first shown
   bool AboutDue_ = false;            // the start-up's About window is still to be shown
   bool AfterFirstPaintDue_ = false;

@@ -64,20 +64,26 @@ bool QtShell::IsWindowVisible(WindowId window) const {
 
 void QtShell::ShowWindow(WindowId window) {
   const auto it = Windows_.find(window);
-  if (it == Windows_.end() || it->second == nullptr || it->second->isVisible()) return;
+  if (it == Windows_.end() || it->second == nullptr) return;
+  QWidget& shown = *it->second;
+  // A minimised window is still shown, with its contents kept; it is restored, not cleared.
+  if (shown.isVisible() && !shown.isMinimized()) return;
   if (const auto& show = Showers_[window]) {
     show();
     return;
   }
-  QWidget& shown = *it->second;
+  if (shown.isMinimized()) {
+    shown.showNormal();
+    return;
+  }
   shown.show();
   shown.raise();
   // A window that leaves the keys where they are asks for that itself.
   if (!shown.testAttribute(Qt::WA_ShowWithoutActivating)) shown.activateWindow();
 }
 
-void QtShell::SetDiagramText(const std::vector<std::string>& lines) {
-  if (Sink_) Sink_(lines);
+void QtShell::UpdateDiagramText(int firstLine, std::span<const std::string> lines) {
+  if (Sink_) Sink_(firstLine, lines);
 }
 
 std::optional<std::string> QtShell::AskSavePath() { return Asker_ ? Asker_() : RunSaveDialog(); }

@@ -30,8 +30,8 @@ class QtShell final : public Shell {
 
   // Asks for the path to save to; nothing when the user cancels.
   using SavePathAsker = std::function<std::optional<std::string>()>;
-  // Shows the diagram text (Windows-1252 lines).
-  using DiagramSink = std::function<void(const std::vector<std::string>& lines)>;
+  // Shows the diagram text (Windows-1252 lines): from firstLine on, the lines given.
+  using DiagramSink = std::function<void(int firstLine, std::span<const std::string> lines)>;
 
   // Replaces the modal message box (tests record the message instead of blocking on it).
   void SetMessagePresenter(MessagePresenter presenter) { Presenter_ = std::move(presenter); }
@@ -57,7 +57,7 @@ class QtShell final : public Shell {
   void FocusHolder() override;
   bool IsWindowVisible(WindowId window) const override;
   void ShowWindow(WindowId window) override;
-  void SetDiagramText(const std::vector<std::string>& lines) override;
+  void UpdateDiagramText(int firstLine, std::span<const std::string> lines) override;
   std::optional<std::string> AskSavePath() override;
 
  private:

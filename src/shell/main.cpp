@@ -4,6 +4,7 @@
 
 #include "screen/Titles.h"
 #include "shell/MainWindow.h"
+#include "sound/SynthModule.h"
 
 int main(int argc, char** argv) {
   // Whole scale factors only, so the picture grows by whole pixels and stays sharp.
@@ -14,6 +15,11 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(QString::fromUtf8(velmora::ApplicationTitle));
 
   velmora::MainWindow window;
+  // FluidSynth comes in with its module at the first sound, on the synthesizer's own thread.
+  window.UseSound([program = QCoreApplication::applicationFilePath().toStdString()] {
+    return velmora::LoadSynthModule(
+        velmora::SynthModulePaths(program, VELMORA_MODULE_SUBDIR, VELMORA_INSTALLED_MODULE));
+  });
   if (!window.Start("chords.cfg")) return 1;
   return QApplication::exec();
 }

@@ -46,12 +46,12 @@ chart --root C --user C D E F G A B --output saved.txt
 [[ ! -s "$tmp/out" ]] || fail "--output printed: $(head -3 "$tmp/out")"
 sed 's/$/\r/' "$golden/chart-c-user.txt" | cmp - "$tmp/work/saved.txt" || fail "--output differs from chart-c-user.txt with CR LF"
 
-"$cli" chart --help | grep -q '^usage: velmora-cli chart' || fail "chart --help shows no usage"
+"$cli" chart --help | grep '^usage: velmora-cli chart' >/dev/null || fail "chart --help shows no usage"
 
 # A configuration Velmora would not start with: its message, exit status 1.
 printf 'no entries here\r\n' >"$tmp/work/bad.cfg"
 refuse_status 1 chart "bad.cfg: No chords in chords.cfg" --config bad.cfg --root C --scale Major
-refuse_status 1 chart "missing.cfg: Chords.cfg not found !" --config missing.cfg --root C --scale Major
+refuse_status 1 chart "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg --root C --scale Major
 
 # Wrong usage: exit status 2 and one line that names the fault.
 refuse chart "unknown scale 'Majr'" --root C --scale Majr

@@ -55,6 +55,12 @@ rm "$tmp/work/svg/"*
 pictures --svg svg C E
 [[ ! -s "$tmp/out" && -z "$(ls -A "$tmp/work/svg")" ]] || fail "a chord without diagrams wrote pictures"
 
+# Left-handed: the same boxes mirrored, string 1 on the left; only pictures are mirrored.
+pictures --svg svg --left-handed C E G
+diff -u "$golden/svg/c-major-001-nut-left.svg" "$tmp/work/svg/001-C.svg" || fail "left-handed 001-C.svg differs"
+rm "$tmp/work/svg/"*
+refuse diagrams "--left-handed mirrors the --svg and --png pictures" --left-handed C E G
+
 # PNG: the nut position drawn at 140 pixels, one picture pixel per SVG unit, compared pixel by
 # pixel below the name band, so a machine with other fonts still agrees; the band must hold ink.
 if [[ "${VELMORA_PNG:-}" == 1 ]]; then

@@ -67,10 +67,17 @@ golden c-major --config ../other.cfg C E G
 diagrams --config ../other.cfg --tuning "Drop D" D F# A
 diff -u "$tmp/by-notes" "$tmp/out" || fail "--config ../other.cfg: a tuning name is not looked up there"
 
-"$cli" diagrams --help | grep -q '^usage: velmora-cli diagrams' || fail "diagrams --help shows no usage"
+# Run from its build tree with no chords.cfg in the working directory, velmora-cli takes the
+# source tree's, as a newcomer's first commands expect, and --verbose says so.
+(cd "$tmp/work" && "$cli" --verbose diagrams C E G) >"$tmp/out" 2>"$tmp/err" || fail "diagrams from the build tree: $(cat "$tmp/err")"
+diff -u "$golden/diagrams-c-major.txt" "$tmp/out" || fail "diagrams from the build tree differs"
+grep -q "reading the configuration $root/resources/chords.cfg (the source tree's" "$tmp/err" ||
+  fail "--verbose does not name the source tree's file: $(cat "$tmp/err")"
+
+"$cli" diagrams --help | grep '^usage: velmora-cli diagrams' >/dev/null || fail "diagrams --help shows no usage"
 
 # A configuration Velmora would not start with: its message, exit status 1.
-refuse_status 1 diagrams "chords.cfg: Chords.cfg not found !" C E G
+refuse_status 1 diagrams "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg C E G
 printf 'no entries here\r\n' >"$tmp/work/bad.cfg"
 refuse_status 1 diagrams "bad.cfg: No chords in chords.cfg" --config bad.cfg C E G
 cp "$tmp/other.cfg" "$tmp/work/chords.cfg"
@@ -79,7 +86,7 @@ cp "$tmp/other.cfg" "$tmp/work/chords.cfg"
 refuse diagrams "'H'" C H G
 refuse diagrams "more than six" C C# D D# E F F#
 refuse diagrams "no notes"
-refuse diagrams "unknown option '--capo'" --capo 2 C E G
+refuse diagrams "unknown option '--frets'" --frets 2 C E G
 refuse diagrams "--tuning needs" C E G --tuning
 refuse diagrams "--config needs" C E G --config
 refuse diagrams "--output needs" C E G --output

@@ -21,7 +21,7 @@ expect $'C\tNone' --root=C E G C
 expect $'C\tNone' 'C:' E G C
 expect $'None\tEmadd9/C' --root C E G B F#
 expect $'None\tNone' C E
-"$cli" name --help | grep -q '^usage: velmora-cli name' || fail "name --help shows no usage"
+"$cli" name --help | grep '^usage: velmora-cli name' >/dev/null || fail "name --help shows no usage"
 
 # Batch: one answer a line, in order, whatever the spacing and separators.
 "$cli" name - >"$tmp/batch.txt" <<'CHORDS'

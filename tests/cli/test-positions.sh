@@ -47,21 +47,22 @@ CHORDS
 { cat "$golden/positions-c-major-filter.txt"; echo; cat "$golden/positions-c-major-filter.txt"; } >"$tmp/want"
 diff -u "$tmp/want" "$tmp/batch" || fail "batch differs from three single runs"
 
-"$cli" positions --help | grep -q '^usage: velmora-cli positions' || fail "positions --help shows no usage"
+"$cli" positions --help | grep '^usage: velmora-cli positions' >/dev/null || fail "positions --help shows no usage"
 
 # Errors: exit status 2 and one line that names the fault.
 refuse positions "'H'" C H G
 refuse positions "more than six" C C# D D# E F F#
 refuse positions "no notes"
-refuse positions "unknown option '--capo'" --capo 2 C E G
+refuse positions "unknown option '--frets'" --frets 2 C E G
 refuse positions "--tuning needs" C E G --tuning
 refuse positions "unknown tuning 'Drop Q'" --tuning "Drop Q" C E G
 refuse positions "unknown tuning 'E,A,D,G,B'" --tuning E,A,D,G,B C E G
 refuse positions "give no notes" - C E G
 rm "$tmp/work/chords.cfg"
-refuse positions "chords.cfg" --tuning "Drop D" C E G
+# With none here, a velmora-cli in its build tree takes the tuning names from the source tree's.
+(cd "$tmp/work" && "$cli" positions --tuning "Drop D" C E G) >/dev/null || fail "no chords.cfg here: Drop D is not found"
 printf 'no entries here\r\n' >"$tmp/work/chords.cfg"
-refuse positions "No chords in chords.cfg" --tuning "Drop D" C E G
+refuse_status 1 positions "No chords in chords.cfg" --tuning "Drop D" C E G
 
 # A bad line ends the batch; the chords before it are answered.
 status=0

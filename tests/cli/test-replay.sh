@@ -39,7 +39,7 @@ replay --config other.cfg sus2.txt
 [[ $status -eq 0 ]] || fail "other.cfg: exit status $status"
 grep -qx 'chord Csus2' "$tmp/out" || fail "--config other.cfg was not read: $(grep '^chord' "$tmp/out")"
 
-"$cli" replay --help | grep -q '^usage: velmora-cli replay' || fail "replay --help shows no usage"
+"$cli" replay --help | grep '^usage: velmora-cli replay' >/dev/null || fail "replay --help shows no usage"
 
 # bad LINE PATTERN: the line, after a state, a comment and a blank line, is line 4; it stops the
 # run with status 2 and one stderr line, and the state printed before it stays.
@@ -106,7 +106,7 @@ refuse replay "unknown option '--quiet'" --quiet
 refuse replay "--config needs a file name" a.txt --config
 refuse replay "at most one SCRIPT" a.txt b.txt
 replay --config "$config" no-such-script.txt
-[[ $status -eq 1 ]] || fail "missing script: exit status $status, expected 1"
+[[ $status -eq 2 ]] || fail "missing script: exit status $status, expected 2"
 grep -q "cannot open 'no-such-script.txt'" "$tmp/err" || fail "missing script: $(cat "$tmp/err")"
 
 echo "test-replay: ok"

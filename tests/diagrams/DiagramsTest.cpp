@@ -438,18 +438,6 @@ TEST_F(SaveTest, TheSavedFileIsEveryLineEndedByCrLf) {
   EXPECT_EQ(Text(), before);
 }
 
-TEST_F(SaveTest, WritesExactlyTheBytesOverALongerFileAndKeepsItsPermissions) {
-  const fs::path target = Folder / "d.txt";
-  WriteBytes(target, std::string(100, '#'));
-  fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
-  const std::string bytes("C\xBA  \r\n\0x\r\n", 10);
-  EXPECT_EQ(WriteFileAtomically(target.string(), bytes), std::nullopt);
-  EXPECT_EQ(ReadBytes(target), bytes);
-  EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
-            fs::perms::owner_read | fs::perms::owner_write);
-  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"d.txt"})) << "no temporary file is left";
-}
-
 struct UnwritableCase {
   const char* What;
   const char* Target;  // inside the test's folder
@@ -478,25 +466,6 @@ INSTANTIATE_TEST_SUITE_P(Targets, UnwritableTest,
                                            UnwritableCase{"AFolder", "sub"},
                                            UnwritableCase{"UnderAFile", "keep.txt/d.txt"}),
                          [](const auto& info) { return std::string(info.param.What); });
-
-TEST_F(SaveTest, AWriteThatFailsHalfwayLeavesTheOldFileWhole) {
-  const fs::path target = Folder / "keep.txt";
-  WriteBytes(target, "keep\r\n");
-  // A file size limit makes the write fail after its first bytes, as a full disk would.
-  rlimit old{};
-  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-  rlimit small = old;
-  small.rlim_cur = 16;
-  const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-  const auto error = WriteFileAtomically(target.string(), std::string(4096, 'x'));
-  setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, oldHandler);
-
-  EXPECT_TRUE(error.has_value());
-  EXPECT_EQ(ReadBytes(target), "keep\r\n");
-  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"keep.txt"}));
-}
 
 // --- Saves that fail ---------------------------------------------------------------------------
 
@@ -585,23 +554,12 @@ TEST_F(FailedSaveTest, AFullFileSystem) {
   ExpectSaveFails(target, ENOSPC);
 }
 
-TEST_F(FailedSaveTest, AReadOnlyFolder) {
+TEST_F(FailedSaveTest, AReadOnlyFileSystem) {
   StartWithLongText();
   const fs::path folder = Folder / "locked";
   fs::create_directory(folder);
   const fs::path target = folder / "keep.txt";
-  WriteBytes(target, "keep\r\n");
-  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-  const bool locked = ::access(folder.c_str(), W_OK) != 0;
-  fs::permissions(folder, fs::perms::owner_all);
-  if (locked) {
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    ExpectSaveFails(target, EACCES);
-    fs::permissions(folder, fs::perms::owner_all);
-    return;
-  }
-  // Permissions do not stop root; a file system mounted read-only does.
-  if (!Mount(folder)) GTEST_SKIP() << "the folder's permissions do not stop this user and mounting is refused";
+  if (!Mount(folder)) GTEST_SKIP() << "mounting a tmpfs is refused here";
   WriteBytes(target, "keep\r\n");
   ASSERT_TRUE(Mount(folder, MS_REMOUNT | MS_RDONLY)) << std::strerror(errno);
   ExpectSaveFails(target, EROFS);

@@ -195,6 +195,26 @@ e2e_wait_canvas() {
   fail "no painted canvas found below a menu bar in the screenshot"
 }
 
+# The four list boxes on the canvas, [1..4]: left edge, width; their top and rows wholly in view.
+list_left=(- 30 84 192 300)
+list_width=(- 41 95 95 95)
+list_top=370
+list_rows=9
+
+# The row in view of each list that is highlighted (light behind dark text; an unselected row has
+# only its glyphs off the board colour), "-" for none, as four words; top is the canvas's first
+# row in the picture.
+e2e_selected_rows() {
+  local file=$1 top=$2 n rows=()
+  for n in 1 2 3 4; do
+    rows+=("$(e2e_rgb_lines "$file" -crop "20x$((15 * list_rows))+$((list_left[n] + 1))+$((list_top + top))" +repage |
+      awk -v board="$board_colour" -v rows="$list_rows" '
+        $1 "," $2 "," $3 != board { off[int((NR - 1) / 300)]++ }
+        END { found = "-"; for (r = 0; r < rows; r++) if (off[r] > 150) found = r; print found }')")
+  done
+  echo "${rows[*]}"
+}
+
 # The pixels of a picture as "R G B" lines, row by row; the arguments are those of convert that
 # make the picture (a file, or files and operators).
 e2e_rgb_lines() { timeout 20 convert "$@" -depth 8 rgb:- | od -An -v -tu1 -w3; }

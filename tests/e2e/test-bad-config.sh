@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# A missing and a faulty chords.cfg: a "Velmora" message box and never the main window; Enter
-# closes it and the program ends with a failure status, leaving no window.
+# A missing, a faulty, an endless (/dev/zero) and a never-written (a FIFO) chords.cfg: a
+# "Velmora" message box at once and never the main window; Enter closes it and the program ends
+# with a failure status, leaving no window.
 # Usage: test-bad-config.sh VELMORA VELMORA_CLI
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
 
 faulty="$E2E_SOURCE_DIR/tests/fixtures/gui/five-numbers.cfg"
 
-for case in missing faulty; do
-  if [ "$case" = missing ]; then dir="$(e2e_workdir)"; else dir="$(e2e_workdir "$faulty")"; fi
+for case in missing faulty zero fifo; do
+  case "$case" in
+    faulty) dir="$(e2e_workdir "$faulty")" ;;
+    zero) dir="$(e2e_workdir)" && ln -s /dev/zero "$dir/chords.cfg" ;;
+    fifo) dir="$(e2e_workdir)" && mkfifo "$dir/chords.cfg" ;;
+    *) dir="$(e2e_workdir)" ;;
+  esac
   e2e_start_velmora "$dir"
   box="$(e2e_find_window '^Velmora$' 20)"
   note "$case: message box $box"

@@ -49,10 +49,6 @@ key_point() {
   x=$((30 + 189 * (($1 - 1) / 12) + offsets[n]))
   if [ "${black[n]}" -eq 1 ]; then echo "$((x + 13)) 250"; else echo "$((x + 14)) 320"; fi
 }
-list_left=(- 30 84 192 300)
-list_width=(- 41 95 95 95)
-list_top=370
-list_rows=9 # rows wholly in view
 
 top=0 # the canvas's first row in the window's pictures
 box() { echo "$1 $(($2 + top)) $3 $(($4 + top))"; }
@@ -100,18 +96,7 @@ mark_checks() {
 # Whether a region of canvas pixels holds anything but the given colour.
 written() { [ "$(e2e_count_colour "$1" "$2" $(($3 + top)) "$4" "$5" "$6")" -lt $(($4 * $5)) ]; }
 
-# The row in view of each list that is selected (light behind dark text; an unselected row has
-# only its glyphs off the board colour), "-" for none, as four words.
-selected_rows() {
-  local file=$1 n rows=()
-  for n in 1 2 3 4; do
-    rows+=("$(e2e_rgb_lines "$file" -crop "20x$((15 * list_rows))+$((list_left[n] + 1))+$((list_top + top))" +repage |
-      awk -v board="$board_colour" -v rows="$list_rows" '
-        $1 "," $2 "," $3 != board { off[int((NR - 1) / 300)]++ }
-        END { found = "-"; for (r = 0; r < rows; r++) if (off[r] > 150) found = r; print found }')")
-  done
-  echo "${rows[*]}"
-}
+selected_rows() { e2e_selected_rows "$1" "$top"; }
 
 # Checks a picture against the replay's state: marks and keys, open notes left of the nut, text
 # in the Chord, Inversion and Scale boxes or none, and the selected rows of the lists, given the

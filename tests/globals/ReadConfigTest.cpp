@@ -2,6 +2,7 @@
 #include "globals/ReadConfig.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <filesystem>
@@ -32,6 +33,12 @@ std::string FileBytes(const std::string& path) {
 std::string Replace(std::string text, std::string_view from, std::string_view to) {
   for (auto at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
     text.replace(at, from.size(), to);
+  return text;
+}
+
+// Blanks after the last entry up to a total size.
+std::string PaddedTo(std::string text, long size) {
+  text.resize(static_cast<std::size_t>(size), ' ');
   return text;
 }
 
@@ -110,6 +117,20 @@ TEST(ReadConfig, AcceptsOrRejectsEachFileWithItsMessage) {
        "Invalid amount of data ! Scale:  below\r\n^m"},
       {"a percent in a scale comment starts the tunings early",
        Lines({Chord, User, "50% off, see below", Standard}), "Invalid amount of data ! Tuning:  off"},
+
+      // Bounds: no list shows a longer name, no configuration needs a larger file.
+      {"a name of 64 bytes", Lines({"^" + std::string(64, 'n') + ",1,5,8,1,5,8", User, Standard}), "", 1, 0,
+       1},
+      {"a name of 65 bytes", Lines({"^" + std::string(65, 'n') + ",1,5,8,1,5,8", User, Standard}),
+       "Name longer than 64 characters ! Chord: " + std::string(64, 'n') + "..."},
+      {"a name that never ends", "^" + std::string(200000, 'x'),
+       "Name longer than 64 characters ! Chord: " + std::string(64, 'x') + "..."},
+      {"a tuning name as long as a comment line",
+       Lines({Chord, User, "%" + std::string(100, 't') + ",5,10,3,8,12,5"}),
+       "Name longer than 64 characters ! Tuning: " + std::string(64, 't') + "..."},
+      {"a file of exactly 1 MB", PaddedTo(Lines({Chord, User, Standard}), MaxConfigBytes), "", 1, 0, 1},
+      {"a file one byte over 1 MB", PaddedTo(Lines({Chord, User, Standard}), MaxConfigBytes + 1),
+       "Chords.cfg is larger than 1 MB !"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -242,11 +263,32 @@ TEST(ReadConfig, EntriesPastTheLimitsAreSkipped) {
   EXPECT_EQ(t.Tunings[100].Name, "t100");
 }
 
-TEST(ReadConfig, FilesThatCannotBeRead) {
-  const std::string missing =
-      (std::filesystem::temp_directory_path() / "velmora-no-such-dir/chords.cfg").string();
-  EXPECT_EQ(ReadConfig(missing).Message, "Chords.cfg not found !");
-  EXPECT_EQ(ReadConfig(FixturesDir).Message, "Could not read " + FixturesDir + ": Is a directory");
+// Only a regular file is read; anything else gets its message at once, never a wait.
+TEST(ReadConfig, FilesThatAreNotRegularFilesOrTooLarge) {
+  namespace fs = std::filesystem;
+  const fs::path folder = fs::path(::testing::TempDir()) / "velmora-read-config";
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  const std::string fifo = (folder / "fifo.cfg").string();
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::string large = (folder / "large.cfg").string();
+  std::ofstream(large, std::ios::binary)
+      << Lines({Chord, User, Standard}) << std::string(MaxConfigBytes, ' ');
+  fs::create_symlink("/dev/zero", folder / "zero.cfg");
+
+  const std::string notRegular = "Chords.cfg is not a regular file !";
+  const struct {
+    std::string Path, Message;
+  } cases[] = {
+      {(folder / "missing" / "chords.cfg").string(), "Chords.cfg not found !"},
+      {FixturesDir, notRegular},
+      {"/dev/zero", notRegular},
+      {(folder / "zero.cfg").string(), notRegular},
+      {fifo, notRegular},  // no writer: opening it would wait forever
+      {large, "Chords.cfg is larger than 1 MB !"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReadConfig(c.Path).Message, c.Message) << c.Path;
+  fs::remove_all(folder);
 }
 
 }  // namespace

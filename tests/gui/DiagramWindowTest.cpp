@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+
 #include "gui/GuiTests.h"
 #include "shell/AboutBox.h"
 #include "shell/DiagramWindow.h"
@@ -100,6 +103,33 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(d.frameGeometry().topLeft(), d.screen()->availableGeometry().topLeft());
   }
 
+  // A writes far more than the window shows: the view ends on the lines just added.
+  void AShowsTheEndOfTheText() {
+    DiagramWindow& d = Window_->Diagrams();
+    QVERIFY(PressKey(Qt::Key_A));
+    const int lines = static_cast<int>(d.Memo().Lines().size());
+    QVERIFY2(lines > 40, qPrintable(QString::number(lines)));
+    QCOMPARE(d.Memo().TopLine(), lines - 480 / 15);
+    QVERIFY(PressKey(Qt::Key_C));
+    QCOMPARE(d.Memo().TopLine(), 0);
+  }
+
+  // D while the window is minimised adds to the text and restores the window, text and all.
+  void DRestoresAMinimisedWindowWithItsText() {
+    DiagramWindow& d = Window_->Diagrams();
+    QVERIFY(PressKey(Qt::Key_D));
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    d.showMinimized();
+    QTRY_VERIFY(d.isMinimized());
+    QVERIFY(PressKey(Qt::Key_Up));
+    QVERIFY(PressKey(Qt::Key_D));
+    QTRY_VERIFY(!d.isMinimized());
+    QVERIFY(d.isVisible());
+    QCOMPARE(d.Memo().Lines().size(), FirstDiagram.size());
+    QCOMPARE(d.Memo().Lines()[3].size(), 20u);  // two diagrams side by side: nothing was cleared
+    QCOMPARE(d.Memo().Lines(), Window_->Behaviour().Diagrams().Lines());
+  }
+
   void ClosingHidesAndTheNextDStartsAFreshText() {
     MainWindow& w = *Window_;
     DiagramWindow& d = w.Diagrams();
@@ -183,6 +213,8 @@ class DiagramWindowTest : public QObject {
       QFile kept(target);
       QVERIFY(kept.open(QIODevice::WriteOnly) && kept.write("kept\r\n") == 6);
     }
+    // Neither a new file beside it nor the file itself can be written.
+    QVERIFY(QFile::setPermissions(target, QFile::ReadOwner));
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
     const auto writable = qScopeGuard([&dir] {
       QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -201,6 +233,31 @@ class DiagramWindowTest : public QObject {
     QCOMPARE(Contents(target), before);
     QCOMPARE(Window_->Diagrams().Memo().Lines(), FirstDiagram);
     QCOMPARE(Window_->Behaviour().Diagrams().Lines(), FirstDiagram);
+  }
+
+  // Save goes where the name leads, as --output does: through a link to its target, into a
+  // device in place, with the device's own error in the message.
+  void SaveFollowsALinkAndWritesADeviceInPlace() {
+    const QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.txt"));
+    const QString link = dir.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(PressKey(Qt::Key_D));
+    AnswerSaveWith(link);
+    QVERIFY(Trigger("Saveas1"));
+    QCOMPARE(Messages_, QStringList());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(Contents(target), WithCrLf(FirstDiagram));
+
+    const QByteArray full = QFile::encodeName(dir.filePath(QStringLiteral("full")));
+    if (::mknod(full.constData(), S_IFCHR | 0666, makedev(1, 7)) != 0)
+      QSKIP("cannot make a device node here");
+    AnswerSaveWith(QFile::decodeName(full));
+    QVERIFY(Trigger("Saveas1"));
+    QCOMPARE(Messages_.size(), 1);
+    QVERIFY2(Messages_[0].endsWith(QStringLiteral(": No space left on device")), qPrintable(Messages_[0]));
+    QVERIFY(QFileInfo(QFile::decodeName(full)).exists() && !QFileInfo(QFile::decodeName(full)).isFile());
+    QCOMPARE(Window_->Diagrams().Memo().Lines(), FirstDiagram);
   }
 
   void SelectAllAndCopyPutTheTextOnTheClipboard() {

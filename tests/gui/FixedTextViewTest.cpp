@@ -3,6 +3,9 @@
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 
 #include "gui/GuiTests.h"
 #include "raster/FixedFont.h"
@@ -185,6 +188,73 @@ class FixedTextViewTest : public QObject {
   }
 
   void TakesNoFocusFromTab() { QVERIFY(!(View_->focusPolicy() & Qt::TabFocus)); }
+
+  // A hundred lines in a view of 32: the wheel, the keys and the end of the text move the view
+  // by whole lines, held within the text, and the picture is that of the lines in view.
+  void ScrollsByWholeLinesWithinTheText() {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 100; ++i)
+      lines.push_back("line " + std::to_string(i) + std::string(static_cast<std::size_t>(i), '-'));
+    FixedTextView& view = *View_;
+    view.SetLines(lines);
+    const int page = 480 / FixedCellHeight;
+    const auto wheel = [&](int notches, Qt::KeyboardModifiers modifiers = {}) {
+      QWheelEvent event(QPointF(10, 10), view.mapToGlobal(QPointF(10, 10)), {}, {0, 120 * notches},
+                        Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&view, &event);
+    };
+    const int notch = QApplication::wheelScrollLines();
+    struct Step {
+      const char* What;
+      std::function<void()> Do;
+      int Top, Left;
+    };
+    const std::vector<Step> steps = {
+        {"the wheel down", [&] { wheel(-1); }, notch, 0},
+        {"Down", [&] { QTest::keyClick(&view, Qt::Key_Down); }, notch + 1, 0},
+        {"Page Down", [&] { QTest::keyClick(&view, Qt::Key_PageDown); }, notch + 1 + page, 0},
+        {"Ctrl+End", [&] { QTest::keyClick(&view, Qt::Key_End, Qt::ControlModifier); }, 100 - page, 0},
+        {"Page Down past the end", [&] { QTest::keyClick(&view, Qt::Key_PageDown); }, 100 - page, 0},
+        {"Up", [&] { QTest::keyClick(&view, Qt::Key_Up); }, 99 - page, 0},
+        {"End: the longest line's end", [&] { QTest::keyClick(&view, Qt::Key_End); }, 99 - page, 106 - 80},
+        {"Left", [&] { QTest::keyClick(&view, Qt::Key_Left); }, 99 - page, 105 - 80},
+        {"the wheel up", [&] { wheel(1); }, 99 - page - notch, 105 - 80},
+        {"Ctrl+Home", [&] { QTest::keyClick(&view, Qt::Key_Home, Qt::ControlModifier); }, 0, 0},
+        {"Page Up past the top", [&] { QTest::keyClick(&view, Qt::Key_PageUp); }, 0, 0},
+        {"Shift and the wheel go sideways", [&] { wheel(-1, Qt::ShiftModifier); }, 0, notch},
+        {"the end of the text", [&] { view.ShowEnd(); }, 100 - page, notch},
+    };
+    for (const Step& step : steps) {
+      step.Do();
+      QCOMPARE(std::pair(view.TopLine(), view.LeftColumn()), std::pair(step.Top, step.Left));
+      std::vector<std::string> shown;
+      for (int i = step.Top; i < 100; ++i)
+        shown.push_back(lines[static_cast<std::size_t>(i)].substr(std::min<std::size_t>(
+            lines[static_cast<std::size_t>(i)].size(), static_cast<std::size_t>(step.Left))));
+      const QImage got = view.grab().toImage().convertToFormat(QImage::Format_RGB32);
+      if (got != Reference(shown, view.size(), {}, view.palette())) QFAIL(step.What);
+    }
+  }
+
+  // A selection dragged below the view scrolls it and reaches the lines it brings into view.
+  void ADragPastTheBottomScrollsTheSelectionOn() {
+    std::vector<std::string> lines(100, "0123456789");
+    FixedTextView& view = *View_;
+    view.SetLines(lines);
+    QTest::mousePress(&view, Qt::LeftButton, Qt::NoModifier, QPoint(1, 7));
+    const QPointF below(20, 480 + 30);
+    QMouseEvent move(QEvent::MouseMove, below, view.mapToGlobal(below), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &move);
+    QTRY_VERIFY(view.TopLine() >= 3);
+    QTest::mouseRelease(&view, Qt::LeftButton, Qt::NoModifier, below.toPoint());
+    const int top = view.TopLine();
+    QTest::qWait(200);
+    QCOMPARE(view.TopLine(), top);  // the release stops it
+    // From the first line to the one under the pointer, two lines below the view's last.
+    const QStringList selected = view.SelectedText().split('\n');
+    QCOMPARE(selected.size(), top + 510 / 15 + 1);
+  }
 
  private:
   std::unique_ptr<FixedTextView> View_;

@@ -10,5 +10,6 @@ int RunMainWindowTest(int argc, char** argv);
 int RunAboutBoxTest(int argc, char** argv);
 int RunFixedTextViewTest(int argc, char** argv);
 int RunDiagramWindowTest(int argc, char** argv);
+int RunListBoxTest(int argc, char** argv);
 
 }  // namespace velmora::guitests

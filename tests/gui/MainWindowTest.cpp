@@ -1,5 +1,11 @@
-// Form1 started on the shipped chords.cfg: caption, geometry, menu, lists, painting, key preview.
+// Form1 started on the shipped chords.cfg: caption, geometry, menu, lists, painting, key preview,
+// and the sound its keys and menu ask for.
+#include <memory>
+#include <mutex>
+#include <thread>
+
 #include <QApplication>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
@@ -10,8 +16,8 @@
 #include "globals/NoteNames.h"
 #include "globals/ReadConfig.h"
 #include "gui/GuiTests.h"
-#include "screen/Geometry.h"
 #include "raster/Rgb.h"
+#include "screen/Geometry.h"
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/ListBox.h"
@@ -42,6 +48,44 @@ QStringList Unicode(const std::vector<std::string>& names) {
 }
 
 QColor Colour(Rgb c) { return QColor(c.R, c.G, c.B); }
+
+// What a synthesizer was asked to play, from whichever thread asked.
+class Heard {
+ public:
+  void Add(int program) {
+    const std::lock_guard lock(Mutex_);
+    Programs_.push_back(program);
+    Thread_ = std::this_thread::get_id();
+  }
+  std::vector<int> Programs() const {
+    const std::lock_guard lock(Mutex_);
+    return Programs_;
+  }
+  std::thread::id Thread() const {
+    const std::lock_guard lock(Mutex_);
+    return Thread_;
+  }
+
+ private:
+  mutable std::mutex Mutex_;
+  std::vector<int> Programs_;
+  std::thread::id Thread_;
+};
+
+class HeardSynth final : public Synth {
+ public:
+  HeardSynth(std::shared_ptr<Heard> heard, std::optional<SoundProblem> problem)
+      : Heard_(std::move(heard)), Problem_(std::move(problem)) {}
+  std::optional<SoundProblem> Play(const NotePlan& plan) override {
+    Heard_->Add(plan.Program);
+    return Problem_;
+  }
+  std::variant<Pcm, SoundProblem> Render(const NotePlan&) override { return Pcm{}; }
+
+ private:
+  std::shared_ptr<Heard> Heard_;
+  std::optional<SoundProblem> Problem_;
+};
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -92,9 +136,66 @@ class MainWindowTest : public QObject {
     QStringList captions;
     for (const QAction* action : w.menuBar()->actions()) {
       captions << action->text();
-      QVERIFY(action->menu() == nullptr);
+      // The three items of old open no menu; "Play" after them does.
+      QCOMPARE(action->menu() != nullptr, action == &w.Play1());
     }
-    QCOMPARE(captions, (QStringList{"Mode", "About", "Help"}));
+    QCOMPARE(captions, (QStringList{"Mode", "About", "Help", "Play"}));
+  }
+
+  void ThePlayMenuHoldsGuitarPianoAndACheckItemThatStartsOff() {
+    MainWindow& w = *Window_;
+    QStringList items;
+    for (const QAction* action : w.Play1().menu()->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Guitar\tP", "Piano\tK", "Play each new chord"}));
+    QVERIFY(!w.Guitar1().isCheckable());
+    QVERIFY(w.EachChord1().isCheckable());
+    QVERIFY(!w.EachChord1().isChecked());
+    QVERIFY(!w.Behaviour().PlaysEachNewChord());
+    w.EachChord1().trigger();
+    QVERIFY(w.Behaviour().PlaysEachNewChord());
+    w.EachChord1().trigger();
+    QVERIFY(!w.Behaviour().PlaysEachNewChord());
+  }
+
+  void KeysAndMenuItemsPlayOnTheSynthesizersOwnThread() {
+    MainWindow& w = *Window_;
+    auto heard = std::make_shared<Heard>();
+    w.UseSound(
+        [heard]() -> std::unique_ptr<Synth> { return std::make_unique<HeardSynth>(heard, std::nullopt); });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P);
+    QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram}));
+    QVERIFY(heard->Thread() != std::this_thread::get_id());
+    w.Piano1().trigger();
+    QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram, PianoProgram}));
+    QTest::keyClick(&w, Qt::Key_K);
+    // A plan still waiting for the synthesizer's thread gives way to a newer one: wait for it.
+    QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram, PianoProgram, PianoProgram}));
+    w.Guitar1().trigger();
+    QTRY_COMPARE(heard->Programs(),
+                 (std::vector<int>{SteelGuitarProgram, PianoProgram, PianoProgram, SteelGuitarProgram}));
+    QCOMPARE(Messages_, QStringList());
+  }
+
+  void WithoutSoundTheFirstPShowsOneMessageAndTheWindowGoesOn() {
+    MainWindow& w = *Window_;
+    auto heard = std::make_shared<Heard>();
+    const SoundProblem problem{SoundProblem::Kind::NoDevice, "No sound: no sound server."};
+    w.UseSound([heard, problem]() -> std::unique_ptr<Synth> {
+      return std::make_unique<HeardSynth>(heard, problem);
+    });
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w, Qt::Key_P);
+    QTRY_COMPARE(Messages_, QStringList{"No sound: no sound server."});
+    QTest::keyClick(&w, Qt::Key_K);
+    w.Guitar1().trigger();
+    QTest::keyClick(&w, Qt::Key_F);  // the window still answers
+    QCOMPARE(w.windowTitle(), QStringLiteral("Velmora - filter ON"));
+    QTest::qWait(50);
+    QCOMPARE(Messages_, QStringList{"No sound: no sound server."});
+    QCOMPARE(heard->Programs().size(), 1U);
   }
 
   void ListsMirrorTheTablesWithoutSignalling() {
@@ -213,7 +314,8 @@ class MainWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&w));
     ListBox& chords = w.List(2);
     const int row = 1;  // m: Cm has several positions in its first window
-    QTest::mouseClick(chords.viewport(), Qt::LeftButton, {}, chords.visualItemRect(chords.item(row)).center());
+    QTest::mouseClick(chords.viewport(), Qt::LeftButton, {},
+                      chords.visualItemRect(chords.item(row)).center());
     const Logic& logic = w.Behaviour();
     QCOMPARE(logic.Lists().Position(ListId::ListBox2), row + 1);
     QCOMPARE(chords.currentRow(), row);

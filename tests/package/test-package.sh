@@ -20,8 +20,11 @@ for f in usr/bin/velmora usr/bin/velmora-cli usr/share/velmora/chords.cfg usr/sh
   usr/share/man/man1/velmora.1 usr/share/man/man1/velmora-cli.1; do
   [ -e "$root/$f" ] || die "the package has no /$f"
 done
+# The window's sound backend, loaded at its first sound.
+compgen -G "$root/usr/lib/*velmora/velmora-fluidsynth.so" >/dev/null ||
+  compgen -G "$root/usr/lib/*/velmora/velmora-fluidsynth.so" >/dev/null || die "the package has no velmora-fluidsynth.so"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2; do
+for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 libfluidsynth3 "timgm6mb-soundfont | sf2-soundfont-gm"; do
   grep -q "$dep" <<<"$depends" || die "the package does not depend on $dep (Depends: $depends)"
 done
 note "ok: files in place; Depends: $depends"

@@ -1,0 +1,278 @@
+// velmora-cli sheet: a printable chord sheet of the chords given, as PDF, SVG or PNG.
+#include <exception>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "analysis/ChordNamer.h"
+#include "cli/ChordWords.h"
+#include "cli/CommandSupport.h"
+#include "cli/Commands.h"
+#include "cli/ConfigLocation.h"
+#include "cli/ConfigNames.h"
+#include "cli/NoteParsing.h"
+#include "cli/RankedOutput.h"
+#include "cli/TuningParsing.h"
+#include "files/WriteFile.h"
+#include "fingering/RankedFingerings.h"
+#include "globals/Cp1252.h"
+#include "globals/Globals.h"
+#include "globals/ReadConfig.h"
+#include "sheet/SheetLayout.h"
+#include "sheet/SheetSvg.h"
+
+namespace velmora::cli {
+
+namespace {
+
+constexpr Reporter Report{"velmora-cli sheet: "};
+constexpr const char* Usage =
+    "usage: velmora-cli sheet [OPTIONS] --output FILE CHORDS...\n"
+    "       velmora-cli sheet [OPTIONS] --output FILE -     one chord a line from standard input\n"
+    "Writes a chord sheet: the title and the tuning at the top, then a chord box of every chord,\n"
+    "row by row, on as many pages as it takes. Each argument is one chord: its notes separated\n"
+    "by blanks or commas (\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives\n"
+    "another; with '-' each line is one, and blank lines are skipped. A chord given again is drawn\n"
+    "once, where it first appears. The box shows the chord's first fingering along the neck, as\n"
+    "'velmora-cli positions' prints it first, under the chord's name.\n"
+    "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
+    "page, as long as the boxes need). The file is written whole or not at all.\n"
+    "  --config FILE   the configuration that tuning names come from (default: chords.cfg in the\n"
+    "                  working directory, else the installed one)\n"
+    "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
+    "                  of a tuning of the configuration\n"
+    "  --capo N        a capo at fret N (1 to 12): the chords sound as written, the boxes show\n"
+    "                  the fingering above the capo, frets counted from it\n"
+    "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
+    "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
+    "  --columns N     boxes in a row (1 to 10, default 5)\n"
+    "  --paper P       a4 (the default) or letter\n"
+    "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
+
+constexpr int DefaultPngWidth = 1240;  // an A4 page at 150 dots an inch
+constexpr int MinPngWidth = 100;
+constexpr int MaxPngWidth = 4096;
+constexpr long long MaxPngPixels = 64LL * 1024 * 1024;
+constexpr int MaxCapo = 12;
+
+enum class FileType { Pdf, Svg, Png };
+
+struct Options {
+  std::optional<std::string> Config, Tuning, Title, Output;
+  std::optional<int> Capo, Columns, Size;
+  std::optional<Paper> PaperType;
+  bool LeftHanded = false;
+  bool Batch = false;
+  bool Help = false;
+  std::vector<std::string> Chords;
+};
+
+// A whole number from min to max, or nothing.
+std::optional<int> WholeNumber(const std::optional<std::string>& text, int min, int max) {
+  if (!text) return std::nullopt;
+  int n = 0;
+  std::size_t used = 0;
+  try {
+    n = std::stoi(*text, &used);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (used != text->size() || n < min || n > max) return std::nullopt;
+  return n;
+}
+
+// Reads the arguments; an error text, or nothing.
+std::optional<std::string> ReadArguments(const std::vector<std::string>& args, Options& o) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const auto text = [&](const char* name, std::optional<std::string>& into) {
+      into = OptionValue(args, i, name);
+      return into.has_value();
+    };
+    const auto number = [&](const char* name, int min, int max, std::optional<int>& into) {
+      into = WholeNumber(OptionValue(args, i, name), min, max);
+      return into.has_value();
+    };
+    if (arg == "--help" || arg == "-h") {
+      o.Help = true;
+      return std::nullopt;
+    } else if (arg == "-") {
+      o.Batch = true;
+    } else if (arg == "--left-handed") {
+      o.LeftHanded = true;
+    } else if (IsOption(arg, "--config")) {
+      if (!text("--config", o.Config)) return "--config needs a file name";
+    } else if (IsOption(arg, "--tuning")) {
+      if (!text("--tuning", o.Tuning)) return "--tuning needs six note names (E,A,D,G,B,E) or a tuning name";
+    } else if (IsOption(arg, "--title")) {
+      if (!text("--title", o.Title)) return "--title needs a text";
+    } else if (IsOption(arg, "--output")) {
+      if (!text("--output", o.Output)) return "--output needs a file name";
+    } else if (IsOption(arg, "--capo")) {
+      if (!number("--capo", 1, MaxCapo, o.Capo)) return "--capo needs a fret from 1 to 12";
+    } else if (IsOption(arg, "--columns")) {
+      if (!number("--columns", 1, MaxColumns, o.Columns)) return "--columns needs a number from 1 to 10";
+    } else if (IsOption(arg, "--size")) {
+      if (!number("--size", MinPngWidth, MaxPngWidth, o.Size)) {
+        return "--size needs a width in pixels from " + std::to_string(MinPngWidth) + " to " +
+               std::to_string(MaxPngWidth);
+      }
+    } else if (IsOption(arg, "--paper")) {
+      const auto name = OptionValue(args, i, "--paper");
+      if (name) o.PaperType = PaperNamed(*name);
+      if (!o.PaperType) return "--paper needs a4 or letter";
+    } else if (arg.size() > 1 && arg[0] == '-') {
+      return "unknown option '" + Shown(arg) +
+             "' (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
+             "--paper a4|letter, --size N, --output FILE, or -)";
+    } else {
+      o.Chords.push_back(arg);
+    }
+  }
+  return std::nullopt;
+}
+
+bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
+  return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
+}
+
+std::optional<FileType> TypeOf(const std::string& path) {
+  if (EndsWithIgnoringCase(path, ".pdf")) return FileType::Pdf;
+  if (EndsWithIgnoringCase(path, ".svg")) return FileType::Svg;
+  if (EndsWithIgnoringCase(path, ".png")) return FileType::Png;
+  return std::nullopt;
+}
+
+// One chord as the user wrote it, a symbol or notes: the box of its easiest fingering with its
+// finger numbers, or why it has none (status 1 when the configuration a symbol needs is missing or
+// rejected).
+std::optional<std::string> AddEntry(const std::string& written, const std::array<int, 7>& tuning, int capo,
+                                    ChordReader& reader, std::vector<SheetEntry>& entries, int& status) {
+  const ChordRead read = reader.Read(written, std::nullopt);
+  if (!read.Chord) {
+    status = read.Status;
+    return read.Error;
+  }
+  const ChordArgs& chord = *read.Chord;
+  const std::string quoted = "'" + Shown(written) + "'";
+  if (chord.Notes.Count() < 3) {
+    return quoted + " is " + std::to_string(chord.Notes.Count()) +
+           (chord.Notes.Count() == 1 ? " note" : " notes") +
+           ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
+  }
+  FingeringOptions options;
+  options.Capo = capo;
+  const auto fingering = EasiestFingering(VoiceOf(read), tuning, options);
+  if (!fingering) return "no fingering of " + quoted + " in this tuning";
+  // A symbol stands as it was written; notes get the program's own name.
+  std::string title =
+      read.Symbol ? Utf8ToCp1252(read.Symbol->Name) : NameChordText(chord.Notes, chord.Root, 1);
+  if (title == "None") title = Utf8ToCp1252(written);
+  std::optional<std::array<int, 7>> fingers;
+  if (fingering->Hand) fingers = fingering->Hand->Finger;
+  entries.push_back({title, fingering->Frets, fingers});
+  return std::nullopt;
+}
+
+// The tuning and its name in the heading; 0, or the exit status once reported.
+int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string& name) {
+  const bool byNotes = o.Tuning && TuningFromNotes(*o.Tuning);
+  if (!o.Config && (!o.Tuning || byNotes)) {
+    if (o.Tuning) tuning = *TuningFromNotes(*o.Tuning);
+    return ExitDone;
+  }
+  const std::string path = ConfigToRead(o.Config, io);
+  const ConfigResult config = ReadConfig(path);
+  if (!config.Ok()) {
+    return Report.Rejected(io, ConfigRefusal(path, *config.Message));
+  }
+  if (!o.Tuning) return ExitDone;
+  const TuningParse parse = ParseTuning(*o.Tuning, config.Tables, path);
+  if (!parse.Tuning) return Report.Fail(io, parse.Error);
+  tuning = *parse.Tuning;
+  if (!byNotes) {
+    const int slot = FindByName(config.Tables.Tunings, config.Tables.TuningCount, *o.Tuning);
+    name = config.Tables.Tunings[static_cast<std::size_t>(slot)].Name;
+  }
+  return ExitDone;
+}
+
+}  // namespace
+
+int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainters& painters) {
+  Options o;
+  if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
+  if (o.Help) {
+    io.Out << Usage << ExitStatusText;
+    return Report.FinishOutput(io);
+  }
+  if (o.Batch && !o.Chords.empty())
+    return Report.Fail(io, "'-' reads the chords from standard input; give no chords with it");
+  if (!o.Batch && o.Chords.empty())
+    return Report.Fail(io, "give the chords to draw, or - to read them one a line");
+  if (!o.Output) return Report.Fail(io, "give the file to write with --output FILE (.pdf, .svg or .png)");
+  const auto type = TypeOf(*o.Output);
+  if (!type) {
+    return Report.Fail(io,
+                       "cannot tell the file type of '" + Shown(*o.Output) + "': name it .pdf, .svg or .png");
+  }
+  if (o.Size && type != FileType::Png) return Report.Fail(io, "--size is the width of a .png sheet");
+  if ((type == FileType::Pdf && !painters.Pdf) || (type == FileType::Png && !painters.Png)) {
+    return Report.Fail(io, "this velmora-cli was built without Qt and writes .svg sheets only");
+  }
+
+  std::array<int, 7> tuning = StartTuning;
+  std::string tuningName;
+  if (const int status = ReadTuning(o, io, tuning, tuningName); status != 0) return status;
+  const int capo = o.Capo.value_or(0);
+  ChordReader reader(o.Config, io);
+  int chordStatus = ExitFailed;
+
+  std::vector<SheetEntry> entries;
+  if (o.Batch) {
+    const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
+      if (SplitWords(line).empty()) return std::nullopt;
+      return AddEntry(line, tuning, capo, reader, entries, chordStatus);
+    });
+    if (status != 0) return status == ExitFailed && chordStatus == ExitRejected ? ExitRejected : status;
+    if (entries.empty()) return Report.Fail(io, "standard input holds no chord");
+  } else {
+    for (const std::string& chord : o.Chords) {
+      if (const auto error = AddEntry(chord, tuning, capo, reader, entries, chordStatus)) {
+        return chordStatus == ExitRejected ? Report.Rejected(io, *error) : Report.Fail(io, *error);
+      }
+    }
+  }
+
+  SheetRequest request;
+  request.Title = Utf8ToCp1252(o.Title.value_or(""));
+  request.Heading = TuningHeading(tuning, tuningName, o.Capo.value_or(0));
+  request.Entries = DistinctEntries(entries);
+  request.Columns = o.Columns.value_or(DefaultColumns);
+  request.PaperType = o.PaperType.value_or(Paper::A4);
+  request.LeftHanded = o.LeftHanded;
+  request.OnePage = type != FileType::Pdf;
+  const SheetLayout layout = LayOutSheet(request);
+
+  std::optional<std::string> bytes;
+  if (type == FileType::Svg) {
+    bytes = SheetSvg(layout);
+  } else if (type == FileType::Pdf) {
+    bytes = painters.Pdf(layout);
+  } else {
+    const int width = o.Size.value_or(DefaultPngWidth);
+    const long long height = static_cast<long long>(width) * layout.Height / layout.Width;
+    if (width * height > MaxPngPixels) {
+      return Report.Fail(
+          io, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
+                  " pixels is too large: give a smaller --size or more --columns, or write a .pdf");
+    }
+    bytes = painters.Png(layout, width);
+  }
+  if (!bytes) return Report.Fail(io, "cannot draw the sheet");
+  if (const auto error = WriteFile(*o.Output, *bytes)) return Report.Fail(io, CannotWrite(*error));
+  return ExitDone;
+}
+
+}  // namespace velmora::cli
