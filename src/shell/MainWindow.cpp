@@ -1,6 +1,7 @@
 // Building Form1 and routing the window system's events to the logic.
 #include "shell/MainWindow.h"
 
+#include <mutex>
 #include <optional>
 
 #include <QAction>
@@ -113,13 +114,34 @@ MainWindow::~MainWindow() {
   qApp->removeEventFilter(this);
 }
 
+struct MainWindow::SoundNews {
+  std::mutex Mutex;
+  MainWindow* Window = nullptr;  // none once the synthesizer has been left
+};
+
 void MainWindow::UseSound(BackgroundSynth::Maker make) {
-  // The problem is found on the synthesizer's thread; the message box belongs to this one.
-  Sound_ = std::make_unique<BackgroundSynth>(std::move(make), [this](const SoundProblem& problem) {
-    QMetaObject::invokeMethod(
-        this, [this, message = problem.Message] { Logic_.SoundUnavailable(message); }, Qt::QueuedConnection);
-  });
+  SoundNews_ = std::make_shared<SoundNews>();
+  SoundNews_->Window = this;
+  // The problem is found on the synthesizer's thread; the message box belongs to this one. A
+  // call queued for a window that has gone is dropped with it.
+  Sound_ =
+      std::make_unique<BackgroundSynth>(std::move(make), [news = SoundNews_](const SoundProblem& problem) {
+        const std::lock_guard lock(news->Mutex);
+        if (MainWindow* window = news->Window) {
+          QMetaObject::invokeMethod(
+              window, [window, message = problem.Message] { window->Logic_.SoundUnavailable(message); },
+              Qt::QueuedConnection);
+        }
+      });
   Logic_.SetSound(*Sound_);
+}
+
+BackgroundSynth* MainWindow::LeaveSound() {
+  if (SoundNews_) {
+    const std::lock_guard lock(SoundNews_->Mutex);
+    SoundNews_->Window = nullptr;
+  }
+  return Sound_.release();
 }
 
 bool MainWindow::Start(const std::string& configPath) {

@@ -37,6 +37,10 @@ class MainWindow final : public QMainWindow {
 
   // The synthesizer P and K play on, made by `make` on a thread of its own at the first sound.
   void UseSound(BackgroundSynth::Maker make);
+  // For the program's end, once the event loop is over: the synthesizer is handed over as it is,
+  // unfinished, and is told nothing more. Ending it would wait for its driver, which may wait a
+  // second or more for the sound server to take what it has written.
+  BackgroundSynth* LeaveSound();
 
   QtShell& ShellAdapter() { return Shell_; }
   Logic& Behaviour() { return Logic_; }
@@ -82,6 +86,9 @@ class MainWindow final : public QMainWindow {
   Logic Logic_;
   // After the logic that plays on it; its worker ends before the window goes.
   std::unique_ptr<BackgroundSynth> Sound_;
+  // Where the synthesizer's thread sends the news of a problem, until LeaveSound.
+  struct SoundNews;
+  std::shared_ptr<SoundNews> SoundNews_;
   std::unique_ptr<AboutBox> About_;  // made when first shown
   bool AboutDue_ = false;            // the start-up's About window is still to be shown
   bool AfterFirstPaintDue_ = false;

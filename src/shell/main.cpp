@@ -1,12 +1,18 @@
 // Velmora: the window program. It takes no command line; chords.cfg is read from the working
 // directory.
+#include <cstdio>
+#include <cstdlib>
+
 #include <QApplication>
 
 #include "screen/Titles.h"
 #include "shell/MainWindow.h"
 #include "sound/SynthModule.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// The program from the application's start to the end of its event loop: its exit status.
+int Run(int argc, char** argv) {
   // Whole scale factors only, so the picture grows by whole pixels and stays sharp.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
@@ -21,5 +27,21 @@ int main(int argc, char** argv) {
         velmora::SynthModulePaths(program, VELMORA_MODULE_SUBDIR, VELMORA_INSTALLED_MODULE));
   });
   if (!window.Start("chords.cfg")) return 1;
-  return QApplication::exec();
+  const int status = QApplication::exec();
+  // What still rings is cut off with the window either way; the synthesizer ends with the
+  // process instead of keeping it waiting for the sound server.
+  static_cast<void>(window.LeaveSound());
+  // The windows and the application still close in order: the clipboard, say, passes to the
+  // clipboard manager.
+  return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = Run(argc, argv);
+  // Nothing is left to save (the diagram text never is). Not exit(): the synthesizer left running
+  // must not see the libraries' static data go from under it.
+  std::fflush(nullptr);
+  std::_Exit(status);
 }
