@@ -425,7 +425,7 @@ function benchmarkRows(dir, read, rows, goals) {
 }
 
 // The start-up beside the two Qt windows: times, counted instructions, memory and the way out.
-function startupRows(startup, instructions, rows, goals) {
+function startupRows(startup, instructions, closeSound, rows, goals) {
   const goal = (what, needed, got, ok) => goals.push([what, needed, got, ok === null ? 'not run' : verdict(ok)]);
   if (!startup) {
     rows.push(['start-up to first finished paint', 'not run (no Qt build or no Xvfb)', '', '']);
@@ -505,12 +505,26 @@ function startupRows(startup, instructions, rows, goals) {
     `${fmt(e.closeMs.median)} (${fmt(e.closeMs.max)}) (empty Qt window)`,
     '',
   ]);
+  let closeMost = v.closeMs.max;
+  if (closeSound) {
+    const most = Math.max(...closeSound.ms);
+    closeMost = Math.max(closeMost, most);
+    const failed = closeSound.statuses.filter((s) => s !== 0).length;
+    rows.push([
+      `  the program itself, closed while P's chord rings (null sink), ms: median (most) of ${closeSound.ms.length}`,
+      `${fmt(median(closeSound.ms))} (${fmt(most)})${failed ? `; ${failed} ended with a failure status` : ''}`,
+      '',
+      '',
+    ]);
+  } else {
+    rows.push(['  the program itself, closed while a sound rings', 'not measured (no PulseAudio or no sound)', '', '']);
+  }
   const withCount = (ratio, processor, key) =>
     `${fmt(ratio.median)}x (processor ${fmt(processor.median)}x${counted ? `, instructions ${fmt(counted[key])}x` : ''})`;
   goal('start-up to first paint vs empty Qt window', '<= 1.15x', withCount(vsEmpty, cpuEmpty, 'empty'), vsEmpty.median <= 1.15);
   goal('start-up to first paint vs the same widgets in Qt', '<= 1.05x', withCount(vsWidgets, cpuWidgets, 'widgets'),
     vsWidgets.median <= 1.05);
-  goal('from closing the window to the end of the process', '<= 100 ms', `${fmt(v.closeMs.max)} ms at most`, v.closeMs.max <= 100);
+  goal('from closing the window to the end of the process', '<= 100 ms', `${fmt(closeMost)} ms at most`, closeMost <= 100);
   goal('peak memory vs empty Qt window', '<= 1.3x', fmt(m) + 'x', m <= 1.3);
 }
 
@@ -522,11 +536,12 @@ function report(dir) {
   const info = read('info.json');
   const startup = read('startup.json');
   const instructions = read('instructions.json');
+  const closeSound = read('close-sound.json');
   const rows = [['measure', 'Velmora', 'peer', 'ratio']];
   const goals = [['goal', 'needed', 'got', 'verdict']];
   const hasBenchmarks = fs.existsSync(`${dir}/bench.json`);
   if (hasBenchmarks) benchmarkRows(dir, read, rows, goals);
-  startupRows(startup, instructions, rows, goals);
+  startupRows(startup, instructions, closeSound, rows, goals);
 
   const out = [];
   if (info) out.push(info.text);
