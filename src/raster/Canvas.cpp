@@ -63,7 +63,9 @@ class EllipseShape {
 }  // namespace
 
 Canvas::Canvas(const TextRenderer& sans)
-    : Sans_(sans), Pixels_(static_cast<std::size_t>(CanvasWidth) * CanvasHeight, WindowColour.Argb()) {}
+    : Sans_(sans), Pixels_(static_cast<std::size_t>(CanvasWidth) * CanvasHeight) {
+  Fill(WindowColour);
+}
 
 Rgb Canvas::Pixel(int x, int y) const {
   if (!OnCanvas(x, y)) return BlackColour;
@@ -74,7 +76,13 @@ void Canvas::SetPixel(int x, int y, Rgb colour) {
   if (OnCanvas(x, y)) Pixels_[Index(x, y)] = colour.Argb();
 }
 
-void Canvas::Fill(Rgb colour) { std::fill(Pixels_.begin(), Pixels_.end(), colour.Argb()); }
+void Canvas::Fill(Rgb colour) {
+  // Row by row from the first: a copy of a whole row goes many pixels at a time, where a plain
+  // fill goes one (it is part of every start-up, three times).
+  const auto row = static_cast<std::ptrdiff_t>(CanvasWidth);
+  std::fill_n(Pixels_.begin(), row, colour.Argb());
+  for (auto to = Pixels_.begin() + row; to != Pixels_.end(); to += row) std::copy_n(Pixels_.begin(), row, to);
+}
 
 void Canvas::Rectangle(int l, int t, int r, int b) {
   if (l > r) std::swap(l, r);
