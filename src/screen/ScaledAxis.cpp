@@ -1,0 +1,49 @@
+// The device pixels of each logical pixel along one axis, and the way back.
+#include "screen/ScaledAxis.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+// Products such as 48.8 * 1.25 land a hair either side of the whole device pixel they name.
+constexpr double Slack = 1e-6;
+
+int FirstAtOrAfter(double edge) { return static_cast<int>(std::ceil(edge - Slack)); }
+
+}  // namespace
+
+ScaledAxis::ScaledAxis(int count, double factor, double origin, const std::vector<int>& lines) {
+  const int lineWidth = LineWidth(factor);
+  // Below 1 some pixels must vanish; lines still keep one device pixel.
+  const int leastWidth = factor >= 1 ? 1 : 0;
+  Begins_.reserve(static_cast<std::size_t>(count) + 1);
+  Begins_.push_back(FirstAtOrAfter(origin));
+  auto nextLine = lines.begin();
+  for (int i = 0; i < count; ++i) {
+    while (nextLine != lines.end() && *nextLine < i) ++nextLine;
+    const int begin = Begins_.back();
+    if (nextLine != lines.end() && *nextLine == i) {
+      Begins_.push_back(begin + lineWidth);
+    } else {
+      Begins_.push_back(std::max(FirstAtOrAfter(origin + (i + 1) * factor), begin + leastWidth));
+    }
+  }
+}
+
+int ScaledAxis::LogicalAt(int device) const {
+  // The last block beginning at or before d; empty blocks (factors below 1) are passed over.
+  const auto after = std::upper_bound(Begins_.begin(), Begins_.end() - 1, device);
+  if (after == Begins_.begin()) return 0;
+  return std::min(static_cast<int>(after - Begins_.begin()) - 1, Count() - 1);
+}
+
+int LineWidth(double factor) { return std::max(1, static_cast<int>(std::floor(factor + 0.5))); }
+
+int DevicePixelAt(double logicalPosition, double factor) {
+  return static_cast<int>(std::floor(logicalPosition * factor + Slack));
+}
+
+}  // namespace velmora
