@@ -17,8 +17,9 @@ int FirstAtOrAfter(double edge) { return static_cast<int>(std::ceil(edge - Slack
 
 ScaledAxis::ScaledAxis(int count, double factor, double origin, const std::vector<int>& lines) {
   const int lineWidth = LineWidth(factor);
-  // Below 1 some pixels must vanish; lines still keep one device pixel.
-  const int leastWidth = factor >= 1 ? 1 : 0;
+  // Every other block is as wide as one of the plain pattern's: it catches up with its true
+  // place no faster than that. Below 1 some pixels must vanish; lines still keep one.
+  const int narrow = static_cast<int>(std::floor(factor)), wide = static_cast<int>(std::ceil(factor));
   Begins_.reserve(static_cast<std::size_t>(count) + 1);
   Begins_.push_back(FirstAtOrAfter(origin));
   auto nextLine = lines.begin();
@@ -28,7 +29,7 @@ ScaledAxis::ScaledAxis(int count, double factor, double origin, const std::vecto
     if (nextLine != lines.end() && *nextLine == i) {
       Begins_.push_back(begin + lineWidth);
     } else {
-      Begins_.push_back(std::max(FirstAtOrAfter(origin + (i + 1) * factor), begin + leastWidth));
+      Begins_.push_back(std::clamp(FirstAtOrAfter(origin + (i + 1) * factor), begin + narrow, begin + wide));
     }
   }
 }

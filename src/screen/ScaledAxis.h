@@ -14,10 +14,12 @@ namespace velmora {
 // edge: floor((d - origin) / factor). At a whole factor every block is `factor` wide and the
 // picture is made of crisp squares.
 //
-// At a fractional factor those blocks are 1 or 2 device pixels wide in a repeating pattern, and
-// a one-pixel line would come out 1 wide in one place and 2 in another. So every line pixel
-// gets the same width, LineWidth(factor), and the pixel after it takes up the difference; the
-// blocks never stray more than a device pixel from their true place, and none is empty.
+// At a fractional factor those blocks are floor(factor) or ceil(factor) device pixels wide in a
+// repeating pattern (1 or 2 between 1 and 2), and a one-pixel line would come out 1 wide in one
+// place and 2 in another. So every line pixel gets the same width, LineWidth(factor), and the
+// pixels after it take up the difference, each still floor(factor) or ceil(factor) wide: away
+// from clusters of lines no block strays more than a device pixel from its true place, and
+// none is empty.
 class ScaledAxis {
  public:
   // `count` logical pixels, the first one's edge at device position `origin` (its logical

@@ -53,7 +53,8 @@ TEST_P(ScaledAxisTest, EveryLineHasOneWidthAndNoPixelIsLostOrFarFromItsPlace) {
   for (int i = 0; i <= CanvasWidth; ++i) {
     const double ideal = c.Origin + i * c.Factor;
     if (i < CanvasWidth) {
-      ASSERT_GE(axis.Width(i), 1) << "pixel " << i;
+      ASSERT_GE(axis.Width(i), std::floor(c.Factor)) << "pixel " << i;
+      ASSERT_LE(axis.Width(i), std::ceil(c.Factor)) << "pixel " << i;
     }
     EXPECT_LE(std::abs(axis.Begin(i) - ideal), 1.0) << "pixel " << i;
   }
@@ -73,6 +74,23 @@ TEST_P(ScaledAxisTest, LinesMoveOnlyTheirOwnAndTheNextPixel) {
     if (!nearLine) {
       EXPECT_EQ(lined.Width(i), plain.Width(i)) << "pixel " << i;
     }
+  }
+}
+
+// Ten lines side by side run 5 device pixels long at 1.5 and 2.5 short at 1.25; the plain
+// pixels after them take it back, each still 1 or 2 wide.
+TEST(ScaledAxisClusterTest, TheBlocksAfterAClusterOfLinesCatchUp) {
+  std::vector<int> lines;
+  for (int i = 10; i < 20; ++i) lines.push_back(i);
+  for (double factor : {1.25, 1.5, 1.75}) {
+    const ScaledAxis plain(60, factor, 0), lined(60, factor, 0, lines);
+    for (int i = 0; i < 60; ++i) {
+      EXPECT_TRUE(lined.Width(i) == 1 || lined.Width(i) == 2) << "factor " << factor << ", pixel " << i;
+    }
+    EXPECT_EQ(lined.Begin(10), plain.Begin(10));
+    EXPECT_NE(lined.Begin(20), plain.Begin(20)) << "factor " << factor;
+    for (int i = 40; i <= 60; ++i)
+      EXPECT_EQ(lined.Begin(i), plain.Begin(i)) << "factor " << factor << ", pixel " << i;
   }
 }
 
