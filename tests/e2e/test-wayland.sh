@@ -21,14 +21,14 @@ done
 
 # The canvas points the script presses and the key it types, the same in both sessions.
 press_x=152 press_y=88  # fret 5 on string 3
-key=Insert              # the next root: the chord moves up a half step
+key=Delete              # root list down: the chord moves up to C#
 
 # The canvas (708 x 536) of a picture: its top-left corner lies 30 pixels up and left of the
 # board's, the first frame-coloured pixel with window colour on its left and frame colour to
 # its right and below. Prints "X Y", or nothing when there is no board in the picture.
 canvas_origin() {
-  local file=$1 width height
-  read -r width height <<<"$(e2e_size "$file")"
+  local file=$1 width _
+  read -r width _ <<<"$(e2e_size "$file")"
   e2e_rgb_lines "$file" |
     awk -v width="$width" -v frame="$frame_colour" -v window="$window_colour" '
       { c[NR - 1] = $1 "," $2 "," $3 }
@@ -46,10 +46,19 @@ crop_canvas() {
   timeout 20 convert "$file" -crop "708x$rows+$x+$y" +repage "png:$out"
 }
 
-expect_same_canvas() {
-  local wayland=$1 x11=$2 label=$3
-  e2e_same_picture "$wayland" "$x11" || fail "$label: the Wayland window's canvas differs from the X11 window's ($wayland, $x11)"
-  note "ok: $label: the same canvas as under X11"
+# Waits until the canvas in weston's window, its corner at (ox, oy), is the X11 window's
+# picture; fails when it has not become that within the seconds.
+ox="" oy=""
+wait_same_canvas() {
+  local expected=$1 label=$2 seconds=$3 full="$E2E_TMP/wayland-full.png" canvas="$E2E_TMP/wayland-canvas.png"
+  local deadline=$((SECONDS + seconds))
+  while [ "$SECONDS" -le "$deadline" ]; do
+    e2e_screenshot "$wid" "$full"
+    timeout 20 convert "$full" -crop "708x536+$ox+$oy" +repage "png:$canvas"
+    e2e_same_picture "$canvas" "$expected" && { note "ok: $label: the same canvas as under X11"; return 0; }
+    sleep 0.25
+  done
+  fail "$label: the Wayland window's canvas is not the X11 window's within ${seconds}s"
 }
 
 # --- The X11 window: the pictures to expect ------------------------------------------------------
@@ -77,12 +86,12 @@ runtime="$E2E_TMP/runtime"
 mkdir -m 700 "$runtime"
 WESTON_PID=""
 start_weston() {
-  local socket=$1 i
+  local socket=$1
   shift
   XDG_RUNTIME_DIR="$runtime" weston --socket="$socket" --idle-time=0 "$@" >"$E2E_TMP/$socket.log" 2>&1 &
   WESTON_PID=$!
   E2E_PIDS+=("$WESTON_PID")
-  for i in $(seq 100); do
+  for _ in $(seq 100); do
     [ -S "$runtime/$socket" ] && { note "weston $WESTON_PID on $socket ($*)"; return 0; }
     kill -0 "$WESTON_PID" 2>/dev/null || break
     sleep 0.1
@@ -107,16 +116,14 @@ start_velmora_on "$socket" "$dir"
 shots="$E2E_TMP/screenshots"
 mkdir "$shots"
 found=""
-for _ in $(seq 40); do
+deadline=$((SECONDS + 20))
+while [ -z "$found" ] && [ "$SECONDS" -le "$deadline" ]; do
   kill -0 "$VELMORA_PID" 2>/dev/null || fail "the program ended on Wayland: $(tr '\n' ' ' <"$dir/velmora.log")"
   rm -f "$shots"/*.png
   (cd "$shots" && XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY="$socket" timeout 10 weston-screenshooter) ||
     fail "weston-screenshooter could not read the headless output back"
-  shot="$(ls "$shots"/*.png 2>/dev/null | head -n 1)"
-  if [ -n "$shot" ] && [ -n "$(canvas_origin "$shot")" ]; then
-    found="$shot"
-    break
-  fi
+  shot="$(find "$shots" -name '*.png' | head -n 1)"
+  [ -n "$shot" ] && [ -n "$(canvas_origin "$shot")" ] && found="$shot"
   sleep 0.25
 done
 [ -n "$found" ] || fail "no canvas on the headless output"
@@ -140,40 +147,53 @@ start_weston "$socket" --backend=x11-backend.so --use-pixman --width=1000 --heig
 # Weston names its window in _NET_WM_NAME only, which xdotool's name search misses: its class.
 wid="$(timeout 20 xdotool search --sync --onlyvisible --class '^Weston Compositor$' 2>/dev/null | head -n 1)" || true
 [ -n "$wid" ] || fail "no window of the nested weston within 20s"
+# Weston moves its own pointer by the server's pointer's moves inside the window, stopping at
+# the output's edges, so the two can drift apart. A move from the far corner to the near one
+# stops weston's pointer at the near corner, where the server's is too: from there on, they
+# agree. Between presses the pointer rests on weston's panel, where it covers no window.
+move_pointer() { timeout 10 xdotool mousemove --window "$wid" "$1" "$2" || fail "could not move the pointer"; }
+align_pointer() {
+  move_pointer 999 799
+  sleep 0.1
+  move_pointer 0 0
+  sleep 0.1
+}
+park_pointer() {
+  align_pointer
+  move_pointer 600 10
+  sleep 0.2
+}
+park_pointer
 dir="$(e2e_workdir "$shipped")"
 start_velmora_on "$socket" "$dir"
 
-# The pointer waits in the lower left corner, on the desktop's background: weston draws it into
-# its picture, and there it covers no window.
-park_pointer() { timeout 10 xdotool mousemove --window "$wid" 5 790 || fail "could not move the pointer"; }
-park_pointer
 shot="$E2E_TMP/wayland-start.png"
-for _ in $(seq 40); do
+deadline=$((SECONDS + 20))
+while [ "$SECONDS" -le "$deadline" ]; do
   kill -0 "$VELMORA_PID" 2>/dev/null || fail "the program ended on Wayland: $(tr '\n' ' ' <"$dir/velmora.log")"
   e2e_screenshot "$wid" "$shot"
   [ -n "$(canvas_origin "$shot")" ] && break
   sleep 0.25
 done
-[ -n "$(canvas_origin "$shot")" ] || fail "the main window did not appear under weston"
+read -r ox oy <<<"$(canvas_origin "$shot")"
+[ -n "$ox" ] || fail "the main window did not appear under weston"
 e2e_wait_still_picture "$wid" "$shot" 20
 # The About window has weston's keyboard focus on its OK button: Enter dismisses it, and the
 # focus goes back to the main window.
 timeout 5 xdotool key Return
-e2e_wait_new_picture "$wid" "$shot" "$E2E_TMP/wayland-0-full.png" 20
-crop_canvas "$E2E_TMP/wayland-0-full.png" "$E2E_TMP/wayland-0.png"
-expect_same_canvas "$E2E_TMP/wayland-0.png" "$E2E_TMP/x11-0.png" "start-up, About dismissed with Enter"
+wait_same_canvas "$E2E_TMP/x11-0.png" "start-up, About dismissed with Enter" 20
 
-read -r ox oy <<<"$(canvas_origin "$E2E_TMP/wayland-0-full.png")"
-e2e_press "$wid" $((ox + press_x)) $((oy + press_y)) 1
+# The press follows once weston has handed the pointer to the window under it.
+align_pointer
+move_pointer $((ox + press_x)) $((oy + press_y))
+sleep 0.5
+timeout 10 xdotool click 1 || fail "could not press"
+sleep 0.2
 park_pointer
-e2e_wait_new_picture "$wid" "$E2E_TMP/wayland-0-full.png" "$E2E_TMP/wayland-1-full.png" 20
-crop_canvas "$E2E_TMP/wayland-1-full.png" "$E2E_TMP/wayland-1.png"
-expect_same_canvas "$E2E_TMP/wayland-1.png" "$E2E_TMP/x11-1.png" "a press on fret 5 of string 3"
+wait_same_canvas "$E2E_TMP/x11-1.png" "a press on fret 5 of string 3" 20
 
 timeout 5 xdotool key "$key"
-e2e_wait_new_picture "$wid" "$E2E_TMP/wayland-1-full.png" "$E2E_TMP/wayland-2-full.png" 20
-crop_canvas "$E2E_TMP/wayland-2-full.png" "$E2E_TMP/wayland-2.png"
-expect_same_canvas "$E2E_TMP/wayland-2.png" "$E2E_TMP/x11-2.png" "the $key key"
+wait_same_canvas "$E2E_TMP/x11-2.png" "the $key key" 20
 
 kill -0 "$VELMORA_PID" 2>/dev/null || fail "the program ended by itself"
 note "passed"
