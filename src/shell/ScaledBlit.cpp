@@ -1,10 +1,11 @@
-// Copying each logical pixel to its block of device pixels, a row at a time.
+// Copying each logical pixel to its block of device pixels, and drawing the result unscaled.
 #include "shell/ScaledBlit.h"
 
 #include <cmath>
-#include <cstring>
 
 #include <QPainter>
+
+#include "screen/ScaledPicture.h"
 
 namespace velmora {
 
@@ -25,21 +26,11 @@ void FillBlocks(const QImage& picture, const PixelBlocks& blocks, QImage& into) 
   if (into.size() != QSize(width, height) || into.format() != QImage::Format_RGB32) {
     into = QImage(width, height, QImage::Format_RGB32);
   }
-  std::vector<int> sourceColumn(static_cast<std::size_t>(width));
-  for (int d = 0; d < width; ++d)
-    sourceColumn[static_cast<std::size_t>(d)] = blocks.Columns.LogicalAt(left + d);
-  int previous = -1;
-  for (int d = 0; d < height; ++d) {
-    const int row = blocks.Rows.LogicalAt(top + d);
-    auto* out = reinterpret_cast<QRgb*>(into.scanLine(d));
-    if (row == previous) {
-      std::memcpy(out, into.constScanLine(d - 1), static_cast<std::size_t>(width) * sizeof(QRgb));
-      continue;
-    }
-    const auto* in = reinterpret_cast<const QRgb*>(source.constScanLine(row));
-    for (int x = 0; x < width; ++x) out[x] = in[sourceColumn[static_cast<std::size_t>(x)]];
-    previous = row;
-  }
+  ScalePicture({reinterpret_cast<const std::uint32_t*>(source.constBits()), source.width(), source.height(),
+                static_cast<std::size_t>(source.bytesPerLine()) / sizeof(std::uint32_t)},
+               blocks.Columns, blocks.Rows, left, top,
+               {reinterpret_cast<std::uint32_t*>(into.bits()), width, height,
+                static_cast<std::size_t>(into.bytesPerLine()) / sizeof(std::uint32_t)});
 }
 
 void DrawBlocks(QPainter& painter, const QImage& picture, const PixelBlocks& blocks, QImage& into) {
