@@ -83,6 +83,8 @@ const Scan LineScans[] = {
     {"column of fret 1", false, 44, 25, 346},
     {"column of fret 18", false, 500, 25, 346},
     {"column at the left of the text boxes", false, 410, 360, 520},
+    // C#'s lower edge: above it the black key, below it C.
+    {"column through C#", false, 53, 195, 346},
 };
 
 // The state a press can change.
@@ -205,7 +207,7 @@ class ScaledCanvasTest : public QObject {
     };
     std::vector<Press> presses;
     const double f = Factor();
-    for (const Scan& scan : {LineScans[0], LineScans[1], LineScans[4]}) {
+    for (const Scan& scan : {LineScans[0], LineScans[1], LineScans[4], LineScans[7]}) {
       const std::vector<Run> logical = LogicalRuns(scan), device = DeviceRuns(shown, scan);
       QCOMPARE(device.size(), logical.size());
       const int across = DeviceMiddle(scan.Row ? Corner_.y() : Corner_.x(), scan.At);
@@ -222,14 +224,17 @@ class ScaledCanvasTest : public QObject {
         }
       }
     }
-    // Between the strings' bands no line is drawn: the device row holding a band's first
-    // logical row in its top edge starts the band.
-    const int fret1 = DeviceMiddle(Corner_.x(), 44);
+    // Between the strings' bands, and between column 0 and the nut's zone from column 1, no
+    // line is drawn: the device pixel holding a logical pixel's first edge starts it.
+    const int fret1 = DeviceMiddle(Corner_.x(), 44), band1 = DeviceMiddle(Corner_.y(), 53);
     for (int first : {54, 77, 100, 123, 146}) {
       const int y = static_cast<int>(std::ceil(Corner_.y() + first * f - 1e-9));
       presses.push_back({{fret1, y - 1}, 44, first - 1});
       presses.push_back({{fret1, y}, 44, first});
     }
+    const int nut = static_cast<int>(std::ceil(Corner_.x() + f - 1e-9));
+    presses.push_back({{nut - 1, band1}, 0, 53});
+    presses.push_back({{nut, band1}, 1, 53});
     QVERIFY(presses.size() > 200);
 
     int changes = 0;
