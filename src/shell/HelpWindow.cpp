@@ -2,11 +2,11 @@
 #include "shell/HelpWindow.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 
 #include "shell/Pictures.h"
+#include "shell/PixelPicture.h"
 
 namespace velmora {
 
@@ -26,13 +26,13 @@ HelpWindow::HelpWindow()
   setPalette(black);
   setAutoFillBackground(true);
 
-  Image1_ = new QLabel(this);
+  // Its own pixels on a scaled screen too: never smoothed.
+  Image1_ = new PixelPicture(HelpPicture(), this);
   Image1_->setObjectName(QStringLiteral("Image1"));
   Image1_->setGeometry(0, 0, ClientWidth, ClientHeight);
   Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   // Pixel for pixel: never scaled to the label.
   Image1_->setScaledContents(false);
-  Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
 }
 
 void HelpWindow::ShowHelp() {
