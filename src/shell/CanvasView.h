@@ -1,7 +1,12 @@
 // Form1's client area: shows the logic's picture and hands it the mouse presses.
 #pragma once
 
+#include <optional>
+
+#include <QImage>
 #include <QWidget>
+
+#include "shell/ScaledBlit.h"
 
 namespace velmora {
 
@@ -26,9 +31,14 @@ class CanvasView final : public QWidget {
 
  private:
   void Press(QMouseEvent* event);
+  // The canvas's blocks of device pixels at a factor, its corner at `origin` on the device.
+  const PixelBlocks& BlocksAt(double factor, QPointF origin);
 
   Logic& Logic_;
   bool FormPaintDue_ = false;
+  // The last blocks asked for: the paints and the presses of one window share them.
+  std::optional<PixelBlocks> Blocks_;
+  QImage DevicePicture_;
 };
 
 }  // namespace velmora

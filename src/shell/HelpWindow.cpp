@@ -2,11 +2,11 @@
 #include "shell/HelpWindow.h"
 
 #include <QLabel>
-#include <QPixmap>
 #include <QScreen>
 #include <QStyle>
 
 #include "shell/Pictures.h"
+#include "shell/PixelPicture.h"
 
 namespace velmora {
 
@@ -24,19 +24,26 @@ HelpWindow::HelpWindow()
   black.setColor(QPalette::Window, Qt::black);
   setPalette(black);
   setAutoFillBackground(true);
+}
 
-  Image1_ = new QLabel(this);
-  Image1_->setObjectName(QStringLiteral("Image1"));
-  Image1_->setGeometry(0, 0, ClientWidth, ClientHeight);
-  Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  // Pixel for pixel: never scaled to the label.
-  Image1_->setScaledContents(false);
+QLabel& HelpWindow::Image1() {
+  if (Image1_ == nullptr) {
+    // Its own pixels on a scaled screen too: never smoothed.
+    Image1_ = new PixelPicture(HelpPicture(), this);
+    Image1_->setObjectName(QStringLiteral("Image1"));
+    Image1_->setGeometry(0, 0, ClientWidth, ClientHeight);
+    Image1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Pixel for pixel: never scaled to the label.
+    Image1_->setScaledContents(false);
+    Image1_->show();
+  }
+  return *Image1_;
 }
 
 void HelpWindow::showEvent(QShowEvent* event) {
-  if (Image1_->pixmap().isNull()) {
+  if (Image1_ == nullptr) {
     setWindowIcon(ProgramIcon());
-    Image1_->setPixmap(QPixmap::fromImage(HelpPicture()));
+    Image1();
   }
   QWidget::showEvent(event);
 }

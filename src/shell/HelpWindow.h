@@ -19,7 +19,8 @@ class HelpWindow final : public QWidget {
   // window is restored. When it is already shown, nothing changes.
   void ShowHelp();
 
-  QLabel& Image1() const { return *Image1_; }
+  // Made with the window's first show, or here when asked for sooner.
+  QLabel& Image1();
 
  protected:
   // The picture and the icon are decoded when the window is first shown: most runs never show

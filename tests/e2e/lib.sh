@@ -67,7 +67,8 @@ e2e_init() {
   e2e_start_xvfb
 }
 
-# Starts Xvfb on the first free display of :90..:140 and exports DISPLAY. A display counts as
+# Starts Xvfb on the first free display of :90..:140 and exports DISPLAY; its screen is
+# E2E_SCREEN (W x H x depth) when a test sets it, else 1280x1024x24. A display counts as
 # ours only once our server answers on it and its lock file holds our pid: another server may
 # take a display between the check and the start.
 e2e_start_xvfb() {
@@ -75,7 +76,7 @@ e2e_start_xvfb() {
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] && continue
     [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$E2E_TMP/xvfb-$n.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${E2E_SCREEN:-1280x1024x24}" -nolisten tcp >"$E2E_TMP/xvfb-$n.log" 2>&1 &
     pid=$!
     for i in $(seq 100); do
       kill -0 "$pid" 2>/dev/null || break

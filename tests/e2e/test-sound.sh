@@ -81,6 +81,10 @@ start_window
 
 # C major at start-up is x 3 2 0 1 0; string 1 at fret 3 makes it x 3 2 0 1 3: C3 E3 G3 C4 G4.
 press 1 "$(fret_point 3 1)"
+# The first sound loads the synthesizer and its SoundFont, and may come late on a loaded machine
+# (never the window); the pitches are listened to from the second press on.
+timeout 10 xdotool windowfocus --sync "$main" && timeout 10 xdotool key p
+sleep 3
 record_key p "$E2E_TMP/guitar.raw" 3
 "$listen" "$E2E_TMP/guitar.raw" 48 52 55 60 67 >&2 || fail "P did not sound C3 E3 G3 C4 G4"
 note "ok: P strummed the fingering on the strings"
