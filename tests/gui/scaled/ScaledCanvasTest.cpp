@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -116,6 +117,8 @@ class ScaledCanvasTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Window_.get()));
     AboutBox& about = Window_->About();
     QVERIFY(QTest::qWaitForWindowActive(&about));
+    // It comes after the main window's first paint, whose activation may still be on its way.
+    QTRY_COMPARE(QApplication::focusWidget(), &about.Button1());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     QVERIFY(!about.isVisible());
     QCOMPARE(Window_->devicePixelRatioF(), Factor());
