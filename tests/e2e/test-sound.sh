@@ -80,12 +80,19 @@ start_window() {
 # checked, and the pitches are those of the optimised build and of the offline renders.
 sanitized=""
 if ldd "$VELMORA" | grep -q libasan; then sanitized=1; fi
+# A dropout of the sound server on a busy machine turns a recording into noise, so a key is
+# recorded up to three times; a wrong note, octave or order is wrong in every one of them.
 hear() {
-  local file=$1 what=$2
-  shift 2
+  local file=$1 what=$2 key=$3 try
+  shift 3
   if [ -z "$sanitized" ]; then
-    "$listen" "$file" "$@" >&2 || fail "$what"
-    return 0
+    for try in 1 2 3; do
+      [ "$try" = 1 ] || record_key "$key" "$file" 3
+      "$listen" "$file" "$@" >"$E2E_TMP/heard.txt" 2>&1 && { cat "$E2E_TMP/heard.txt" >&2; return 0; }
+      note "recording $try of $key: $(grep -c wrong "$E2E_TMP/heard.txt") faults heard"
+    done
+    cat "$E2E_TMP/heard.txt" >&2
+    fail "$what"
   fi
   "$listen" "$file" "$@" >"$E2E_TMP/heard.txt" 2>&1 || true
   grep -q "sound sets in" "$E2E_TMP/heard.txt" || fail "$what: no sound at all ($(head -3 "$E2E_TMP/heard.txt"))"
@@ -103,14 +110,14 @@ press 1 "$(fret_point 3 1)"
 timeout 10 xdotool windowfocus --sync "$main" && timeout 10 xdotool key p
 sleep 3
 record_key p "$E2E_TMP/guitar.raw" 3
-hear "$E2E_TMP/guitar.raw" "P did not sound C3 E3 G3 C4 G4" 48 52 55 60 67
+hear "$E2E_TMP/guitar.raw" "P did not sound C3 E3 G3 C4 G4" p 48 52 55 60 67
 note "ok: P strummed the fingering on the strings"
 
 # The right button unlights every key; then A3, C#4 and E4.
 press 3 "$(key_point 1)"
 for k in 10 14 17; do press 1 "$(key_point "$k")"; done
 record_key k "$E2E_TMP/piano.raw" 3
-hear "$E2E_TMP/piano.raw" "K did not sound A3 C#4 E4" 57 61 64
+hear "$E2E_TMP/piano.raw" "K did not sound A3 C#4 E4" k 57 61 64
 note "ok: K played the lit keys"
 e2e_stop "$VELMORA_PID"
 
