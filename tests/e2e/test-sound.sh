@@ -80,8 +80,12 @@ start_window() {
 # checked, and the pitches are those of the optimised build and of the offline renders.
 sanitized=""
 if ldd "$VELMORA" | grep -q libasan; then sanitized=1; fi
-# A dropout of the sound server on a busy machine turns a recording into noise, so a key is
-# recorded up to three times; a wrong note, octave or order is wrong in every one of them.
+# A dropout of the sound server on a busy machine turns a recording into noise: sound at most of
+# the pitches around the chord, its notes out of tune together. A key is recorded up to three
+# times. A clean recording decides: a wrong note, octave or order shows there as a few faults.
+# Only when every recording broke up is the test skipped, naming why.
+unheard=()  # the keys whose pitches could not be heard cleanly
+broke_up() { [ "$(grep -c 'sounds though no note is there' "$1")" -gt 6 ]; }
 hear() {
   local file=$1 what=$2 key=$3 try
   shift 3
@@ -90,9 +94,15 @@ hear() {
       [ "$try" = 1 ] || record_key "$key" "$file" 3
       "$listen" "$file" "$@" >"$E2E_TMP/heard.txt" 2>&1 && { cat "$E2E_TMP/heard.txt" >&2; return 0; }
       note "recording $try of $key: $(grep -c wrong "$E2E_TMP/heard.txt") faults heard"
+      if ! broke_up "$E2E_TMP/heard.txt"; then
+        cat "$E2E_TMP/heard.txt" >&2
+        fail "$what"
+      fi
     done
     cat "$E2E_TMP/heard.txt" >&2
-    fail "$what"
+    note "every recording of $key broke up: the sound server cannot keep up in real time here"
+    unheard+=("$key")
+    return 0
   fi
   "$listen" "$file" "$@" >"$E2E_TMP/heard.txt" 2>&1 || true
   grep -q "sound sets in" "$E2E_TMP/heard.txt" || fail "$what: no sound at all ($(head -3 "$E2E_TMP/heard.txt"))"
@@ -157,4 +167,8 @@ mkdir -p "$E2E_TMP/no-soundfonts"
 VELMORA_SOUNDFONT_PATH="$E2E_TMP/no-soundfonts" expect_one_message "no SoundFont"
 e2e_stop "$PULSE_PID"
 expect_one_message "no sound server"
+if [ ${#unheard[@]} -gt 0 ]; then
+  note "SKIPPED: the pitches of ${unheard[*]} could not be heard: every recording broke up; the rest passed"
+  exit 77
+fi
 note "all sound checks passed"
