@@ -10,6 +10,8 @@ namespace velmora::cli {
 
 // True when the two names differ at most in the case of ASCII letters.
 bool SameNameIgnoringCase(const std::string& a, const std::string& b);
+// Whether text ends in `end`, letters in either case (a file name's ".pdf" or ".WAV").
+bool EndsWithIgnoringCase(const std::string& text, const std::string& end);
 
 // The slot (1..count) of the entry named text (UTF-8), or 0 for none. An exact name wins over one
 // that differs only in case, so two entries that differ only in case can both be reached.

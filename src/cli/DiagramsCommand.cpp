@@ -11,10 +11,10 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
-#include "cli/DiagramRewrite.h"
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
+#include "diagrams/DiagramRewrite.h"
 #include "files/WriteFile.h"
 #include "fingering/RankedFingerings.h"
 

@@ -61,10 +61,6 @@ struct Settings {
 
 enum class FileKind { None, Wav, Midi };
 
-bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
 // The plan of one chord, notes or a symbol, or why there is none (status 1 when the
 // configuration a symbol needs is missing or rejected).
 std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const std::string& line,

@@ -133,10 +133,6 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
   return std::nullopt;
 }
 
-bool EndsWithIgnoringCase(const std::string& text, const std::string& end) {
-  return text.size() >= end.size() && SameNameIgnoringCase(text.substr(text.size() - end.size()), end);
-}
-
 std::optional<FileType> TypeOf(const std::string& path) {
   if (EndsWithIgnoringCase(path, ".pdf")) return FileType::Pdf;
   if (EndsWithIgnoringCase(path, ".svg")) return FileType::Svg;

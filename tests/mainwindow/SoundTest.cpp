@@ -7,6 +7,8 @@
 
 #include "support/WindowFixture.h"
 
+#include "support/PlanNotes.h"
+
 namespace velmora {
 namespace {
 
@@ -23,17 +25,8 @@ class RecordingSynth final : public Synth {
   std::optional<SoundProblem> Problem;
 };
 
-std::vector<int> Pitches(const NotePlan& plan) {
-  std::vector<int> pitches;
-  for (const PlannedNote& note : plan.Notes) pitches.push_back(note.Pitch);
-  return pitches;
-}
-
-std::vector<int> Starts(const NotePlan& plan) {
-  std::vector<int> starts;
-  for (const PlannedNote& note : plan.Notes) starts.push_back(note.StartMs);
-  return starts;
-}
+using test::Pitches;
+using test::Starts;
 
 class SoundTest : public testing::WindowTest {
  protected:

@@ -7,6 +7,8 @@
 
 #include "globals/Globals.h"
 
+#include "support/PlanNotes.h"
+
 namespace velmora {
 namespace {
 
@@ -22,17 +24,8 @@ noteset CMajor() {
   return scale;
 }
 
-std::vector<int> Pitches(const NotePlan& plan) {
-  std::vector<int> pitches;
-  for (const PlannedNote& note : plan.Notes) pitches.push_back(note.Pitch);
-  return pitches;
-}
-
-std::vector<int> Starts(const NotePlan& plan) {
-  std::vector<int> starts;
-  for (const PlannedNote& note : plan.Notes) starts.push_back(note.StartMs);
-  return starts;
-}
+using test::Pitches;
+using test::Starts;
 
 TEST(StrumPlanTest, GoesFromStringSixToOneAndSkipsAMutedString) {
   // C major at the start: string 6 muted, then C3 E3 G3 C4 E4.

@@ -1,4 +1,4 @@
-// The diagram text of velmora-cli diagrams written again from its chord diagrams: for a capo
+// The diagram text written again from its chord diagrams: for a capo
 // (no fret beyond the neck above it) and for chord symbols (each diagram named as typed).
 #pragma once
 
@@ -10,7 +10,7 @@
 
 #include "diagrams/DiagramText.h"
 
-namespace velmora::cli {
+namespace velmora {
 
 // Diagrams From..To-1 of the text are to be called Name (Windows-1252).
 struct DiagramNames {
@@ -27,4 +27,4 @@ std::optional<std::string> DiagramNameOf(const std::string& typedSymbol);
 DiagramText RewrittenDiagrams(const DiagramText& text, const std::array<int, 7>& tuning, int topFret,
                               const std::vector<DiagramNames>& names);
 
-}  // namespace velmora::cli
+}  // namespace velmora

@@ -1,5 +1,5 @@
 // Writing a diagram text again, diagram by diagram, with the diagram commands' own layout.
-#include "cli/DiagramRewrite.h"
+#include "diagrams/DiagramRewrite.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 
-namespace velmora::cli {
+namespace velmora {
 
 std::optional<std::string> DiagramNameOf(const std::string& typedSymbol) {
   std::string name = Utf8ToCp1252(typedSymbol);
@@ -31,4 +31,4 @@ DiagramText RewrittenDiagrams(const DiagramText& text, const std::array<int, 7>&
   return rewritten;
 }
 
-}  // namespace velmora::cli
+}  // namespace velmora
