@@ -46,7 +46,7 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
       io.Out << Usage << ExitStatusText;
       return Report.FinishOutput(io);
     } else if (options && arg.size() > 1 && arg[0] == '-') {
-      return UsageError(io, "unknown option '" + Shown(arg) + "'");
+      return UsageError(io, "unknown option " + Quoted(arg));
     } else {
       files.push_back(arg);
     }

@@ -8,6 +8,7 @@
 
 #include "cli/NoteParsing.h"
 #include "globals/Cp1252.h"
+#include "globals/Utf8.h"
 
 namespace velmora::cli {
 
@@ -30,17 +31,8 @@ int Reporter::FinishOutput(Io io) const {
   return ExitDone;
 }
 
-std::string Shown(std::string_view word) {
-  constexpr std::size_t Most = 64;
-  if (word.size() <= Most) return std::string(word);
-  // Cut before a UTF-8 continuation byte, so a character is never split.
-  std::size_t cut = Most;
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(word.substr(0, cut)) + "...";
-}
-
 std::string CannotWrite(const WriteError& error) {
-  return "cannot write '" + Shown(error.Path) + "': " + error.Reason;
+  return "cannot write " + Quoted(error.Path) + ": " + error.Reason;
 }
 
 namespace {
@@ -61,29 +53,10 @@ void AppendEscape(std::string& out, unsigned char byte) {
 
 // The length of the valid UTF-8 sequence at text[i] that is no control character, or 0.
 std::size_t PrintableUtf8At(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead >= 0x20 && lead < 0x7F) return 1;
-  std::size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates, beyond Unicode, and the C1 controls a terminal obeys.
-  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp <= 0x9F) return 0;
-  return length;
+  const auto c = Utf8At(text, i);
+  // The C0 and C1 controls and DEL would act on the terminal.
+  if (!c || c->CodePoint < 0x20 || (c->CodePoint >= 0x7F && c->CodePoint <= 0x9F)) return 0;
+  return c->Length;
 }
 
 }  // namespace
@@ -147,9 +120,9 @@ std::optional<std::string> ChordArguments::Take(const std::vector<std::string>& 
     const auto value = OptionValue(args, i, "--root");
     if (!value) return "--root needs a note name";
     Root = ParseNoteName(*value);
-    if (!Root) return "--root: unknown note name '" + Shown(*value) + "'";
+    if (!Root) return "--root: unknown note name " + Quoted(*value);
   } else if (arg.size() > 1 && arg[0] == '-') {
-    return "unknown option '" + Shown(arg) + "' " + optionsHint;
+    return "unknown option " + Quoted(arg) + " " + optionsHint;
   } else {
     Notes += arg;
     Notes += ' ';

@@ -12,6 +12,7 @@
 
 #include "cli/Commands.h"
 #include "files/WriteFile.h"
+#include "globals/Quoted.h"
 
 namespace velmora::cli {
 
@@ -43,9 +44,6 @@ struct Reporter {
   // Flushes the output; ExitDone, or ExitFailed after saying that it could not be written.
   int FinishOutput(Io io) const;
 };
-
-// A word the user gave, as a message quotes it: at most its first 64 bytes, then "...".
-std::string Shown(std::string_view word);
 
 // "cannot write 'PATH': reason".
 std::string CannotWrite(const WriteError& error);

@@ -5,6 +5,7 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "globals/Quoted.h"
 #include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
@@ -124,8 +125,8 @@ int main(int argc, char** argv) {
     velmora::FluidSynthSound synth;
     return velmora::cli::PlayCommand(args, io, synth);
   }
-  std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
-            << "'\n\n"
+  std::cerr << "velmora-cli: unknown command " << velmora::cli::TerminalText(velmora::Quoted(command))
+            << "\n\n"
             << Usage;
   return 2;
 }

@@ -149,4 +149,19 @@ run name "$(printf 'C%.0s' $(seq 500))"
 expect_status 2 "a 500-byte word"
 [[ $(head -1 "$tmp/err" | wc -c) -lt 300 ]] || fail "the message quotes the whole of a 500-byte word"
 
+# Every message quotes at most 64 bytes of a word, on one line, and shows valid UTF-8 as typed.
+long="$(printf 'x%.0s' $(seq 4000))"
+for args in "notes C$long" "fingers $long 0 2 2 1 0" "play --root A --scale $long" "play --output $long.ogg C E G" \
+  "diagrams --svg $long C E G" "positions --tuning $long C E G" "replay $long"; do
+  # shellcheck disable=SC2086
+  run $args
+  expect_status 2 "${args:0:30}... (a 4000-byte word)"
+  [[ $(wc -l <"$tmp/err") -eq 1 && $(wc -c <"$tmp/err") -lt 300 ]] ||
+    fail "${args:0:30}...: the message is not one short line: $(head -c 300 "$tmp/err")"
+  grep -q "x\.\.\." "$tmp/err" || fail "${args:0:30}...: the word is not cut with '...': $(cat "$tmp/err")"
+done
+run fingers é 0 2 2 1 0
+expect_status 2 "fingers é"
+grep -q "'é 0 2 2 1 0' is not six frets" "$tmp/err" || fail "fingers é: $(cat "$tmp/err")"
+
 echo "test-hostile-input: ok"
