@@ -50,7 +50,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
     }
     if (error) return Report.Fail(io, *error);
     if (words.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true});
       return Report.FinishOutput(io);
     }
   }

@@ -7,10 +7,47 @@
 #include <ostream>
 
 #include "cli/NoteParsing.h"
+#include "cli/OutputBuffer.h"
 #include "globals/Cp1252.h"
 #include "globals/Utf8.h"
 
 namespace velmora::cli {
+
+std::string ExitStatusText(const ExitCauses& causes) {
+  std::string text = "Exit status: 0 done; ";
+  if (causes.Config) {
+    text += causes.Checks ? "1 the file it checks is missing or rejected"
+                          : "1 the configuration is missing or rejected";
+    if (causes.Sound) text += ", or there is no sound server or device";
+    text += "; 2 anything else that fails: ";
+  } else {
+    text += "2 anything that fails: ";
+  }
+  text += "wrong usage, a bad word or line, an input that cannot be read, ";
+  text += causes.OutputFile ? "an output file or standard output" : "standard output";
+  text += " that cannot be written";
+  if (causes.Pictures) text += ", a picture that cannot be drawn";
+  if (causes.Sound) text += ", no SoundFont";
+  text += ". Every failure is one line on standard error.";
+  // Filled to the width of the usage texts above it.
+  constexpr std::size_t Width = 92;
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view word(text.data() + start, end - start);
+    if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > Width) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+    } else if (wrapped.size() > lineStart) {
+      wrapped += ' ';
+    }
+    wrapped += word;
+    start = end + 1;
+  }
+  return wrapped + '\n';
+}
 
 int Reporter::Fail(Io io, const std::string& message) const {
   io.Err << Prefix << TerminalText(message) << '\n';
@@ -25,7 +62,8 @@ int Reporter::Rejected(Io io, const std::string& message) const {
 int Reporter::FinishOutput(Io io) const {
   io.Out.flush();
   if (!io.Out) {
-    io.Err << Prefix << "cannot write the output\n";
+    const std::string problem = OutputProblem(io.Out);
+    io.Err << Prefix << "cannot write the output" << (problem.empty() ? "" : ": " + problem) << '\n';
     return ExitFailed;
   }
   return ExitDone;
@@ -177,6 +215,8 @@ int RunBatch(const Reporter& report, Io io, const LineAnswer& answer, const std:
     if (io.In.rdbuf() == nullptr || io.In.rdbuf()->in_avail() <= 0) io.Out.flush();
     if (!ReadLine(io.In, line, tooLong)) break;
     ++lineNumber;
+    // A byte-order mark some editors put first is no part of the first line.
+    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     std::optional<std::string> error;
     if (tooLong) {
       error = "longer than " + std::to_string(MaxLineLength) + " bytes";

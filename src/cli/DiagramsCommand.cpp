@@ -164,7 +164,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
       return Report.FinishOutput(io);
     }
   }

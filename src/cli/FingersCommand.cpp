@@ -40,7 +40,7 @@ int FingersCommand(const std::vector<std::string>& args, Io io) {
   bool batch = false;
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.Config = false});
       return Report.FinishOutput(io);
     }
     if (arg == "-") {

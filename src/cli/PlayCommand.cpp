@@ -147,7 +147,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     }
     if (error) return Report.Fail(io, *error);
     if (settings.Words.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true, .Sound = true});
       return Report.FinishOutput(io);
     }
   }

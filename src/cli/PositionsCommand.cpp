@@ -158,7 +158,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
   }
@@ -171,6 +171,13 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
   if (settings.Ranked && settings.Best) return Report.Fail(io, "give only one of --ranked and --best");
+  // A configuration named on the command line is read even when notes alone need none of it: a
+  // wrong name is never passed over in silence.
+  if (givenConfig) {
+    const std::string path = ConfigToRead(givenConfig, io);
+    if (const ConfigResult config = ReadConfig(path); !config.Ok())
+      return Report.Rejected(io, ConfigRefusal(path, *config.Message));
+  }
 
   ChordReader reader(givenConfig, io);
   int status = 0;

@@ -277,7 +277,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
     if (IsOption(arg, "--config")) {

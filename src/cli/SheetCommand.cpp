@@ -32,11 +32,13 @@ constexpr const char* Usage =
     "usage: velmora-cli sheet [OPTIONS] --output FILE CHORDS...\n"
     "       velmora-cli sheet [OPTIONS] --output FILE -     one chord a line from standard input\n"
     "Writes a chord sheet: the title and the tuning at the top, then a chord box of every chord,\n"
-    "row by row, on as many pages as it takes. Each argument is one chord: its notes separated\n"
-    "by blanks or commas (\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives\n"
-    "another; with '-' each line is one, and blank lines are skipped. A chord given again is drawn\n"
-    "once, where it first appears. The box shows the chord's first fingering along the neck, as\n"
-    "'velmora-cli positions' prints it first, under the chord's name.\n"
+    "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol (Am7,\n"
+    "Bbmaj7, C/G; see 'velmora-cli notes --help') or its notes separated by blanks or commas\n"
+    "(\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives another; with '-'\n"
+    "each line is one, and blank lines are skipped. A chord given again is drawn once, where it\n"
+    "first appears. The box shows the chord's easiest fingering, the one 'velmora-cli positions\n"
+    "--best' prints, with its finger numbers below the strings and its barres as bars, under the\n"
+    "chord as it was written (chords given as notes under the name Velmora gives them).\n"
     "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
     "page, as long as the boxes need). The file is written whole or not at all.\n"
     "  --config FILE   the configuration that tuning names come from (default: chords.cfg in the\n"
@@ -201,7 +203,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   Options o;
   if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
   if (o.Help) {
-    io.Out << Usage << ExitStatusText;
+    io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
     return Report.FinishOutput(io);
   }
   if (o.Batch && !o.Chords.empty())
