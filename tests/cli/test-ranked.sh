@@ -122,7 +122,8 @@ status=0
 printf 'C E G\nAm\n' | (cd "$tmp/work" && "$cli" positions --best --config missing.cfg -) >"$tmp/out" 2>"$tmp/err" ||
   status=$?
 [[ $status -eq 1 ]] || fail "batch with a symbol and no configuration: exit status $status, expected 1"
-[[ "$(cat "$tmp/out")" == "x 3 2 0 1 0  x 3 2 0 1 0" ]] || fail "the notes before it are not answered"
+# A configuration named but missing is refused before the first line is read.
+[[ ! -s "$tmp/out" ]] || fail "lines were answered with a missing configuration: $(cat "$tmp/out")"
 grep -q "line 2: cannot read chord symbols" "$tmp/err" || fail "batch error: $(cat "$tmp/err")"
 
 "$cli" positions --help | grep -- '--ranked' >/dev/null || fail "positions --help does not tell of --ranked"
