@@ -20,7 +20,8 @@ namespace {
 // it, rather than another file being read in its place.
 bool Exists(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
+         !error;
 }
 
 std::filesystem::path OwnFolder() {
@@ -72,9 +73,9 @@ std::string ConfigRefusal(const std::string& path, const std::string& message) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     const int error = fd < 0 ? errno : ENOENT;
     if (fd >= 0) ::close(fd);
-    return "cannot open the configuration " + path + ": " + std::strerror(error);
+    return "cannot open the configuration " + Shortened(path) + ": " + std::strerror(error);
   }
-  return path + ": " + OneLineUtf8(message);
+  return Shortened(path) + ": " + OneLineUtf8(message);
 }
 
 }  // namespace velmora::cli
