@@ -1,12 +1,13 @@
 // The chord box as one drawing: what a box shows, and the lines, dots, rings, crosses, bars and
-// texts that draw it in box units. The SVG writer and the toolkit's painters only render it.
+// texts of the drawing model that draw it in box units.
 #pragma once
 
 #include <array>
 #include <optional>
 #include <string>
-#include <variant>
 #include <vector>
+
+#include "drawing/Drawing.h"
 
 namespace velmora {
 
@@ -40,37 +41,6 @@ std::vector<Barre> BarresFromFingers(const std::array<int, 7>& frets, const std:
 // A box of a fingering, its barres taken from the fingers when they are given.
 ChordBox ChordBoxOf(std::string title, const std::array<int, 7>& frets,
                     const std::optional<std::array<int, 7>>& fingers = std::nullopt, bool leftHanded = false);
-
-// The shapes, in box units with y downwards. Lines, rings and crosses are stroked one unit wide
-// with square ends; dots and bars are filled.
-struct BoxLine {
-  int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-  bool operator==(const BoxLine&) const = default;
-};
-struct BoxRing {
-  int X = 0, Y = 0, R = 0;
-  bool operator==(const BoxRing&) const = default;
-};
-struct BoxCross {  // the two diagonals of the square of half side Half around (X, Y)
-  int X = 0, Y = 0, Half = 0;
-  bool operator==(const BoxCross&) const = default;
-};
-struct BoxDot {
-  int X = 0, Y = 0, R = 0;
-  bool operator==(const BoxDot&) const = default;
-};
-struct BoxBar {  // a filled rectangle with corners of radius R (0: square)
-  int X = 0, Y = 0, Width = 0, Height = 0, R = 0;
-  bool operator==(const BoxBar&) const = default;
-};
-enum class TextAnchor { Start, Middle, End };
-struct BoxText {  // sans-serif, Size units high, its baseline at Y, X its start, middle or end
-  int X = 0, Y = 0, Size = 0;
-  TextAnchor Anchor = TextAnchor::Start;
-  std::string Content;  // UTF-8
-  bool operator==(const BoxText&) const = default;
-};
-using BoxElement = std::variant<BoxLine, BoxRing, BoxCross, BoxDot, BoxBar, BoxText>;
 
 struct ChordBoxDrawing {
   int Width = ChordBoxWidth;

@@ -1,6 +1,7 @@
 // The chord box in SVG: the drawing's integer geometry written with fixed formatting.
 #include "diagrams/ChordBoxSvg.h"
 
+#include <cstdio>
 #include <type_traits>
 
 #include "globals/Utf8.h"
@@ -34,9 +35,18 @@ bool Stroked(const BoxElement& e) {
          std::holds_alternative<BoxCross>(e);
 }
 
-std::string Element(const BoxElement& element) {
+// "#000" for black, "#e6e6e6" for grey 230.
+std::string Colour(int grey) {
+  if (grey <= 0) return "#000";
+  char hex[8];
+  const unsigned level = static_cast<unsigned>(grey > 255 ? 255 : grey);
+  std::snprintf(hex, sizeof hex, "#%02x%02x%02x", level, level, level);
+  return hex;
+}
+
+std::string Element(const BoxElement& element, const SvgFonts& fonts) {
   return std::visit(
-      [](const auto& e) -> std::string {
+      [&fonts](const auto& e) -> std::string {
         using T = std::decay_t<decltype(e)>;
         if constexpr (std::is_same_v<T, BoxLine>) {
           return Line(e.X1, e.Y1, e.X2, e.Y2);
@@ -51,11 +61,19 @@ std::string Element(const BoxElement& element) {
         } else if constexpr (std::is_same_v<T, BoxBar>) {
           const std::string corners = e.R > 0 ? "\" rx=\"" + Num(e.R) : "";
           return "<rect x=\"" + Num(e.X) + "\" y=\"" + Num(e.Y) + "\" width=\"" + Num(e.Width) +
-                 "\" height=\"" + Num(e.Height) + corners + "\" fill=\"#000\"/>\n";
+                 "\" height=\"" + Num(e.Height) + corners + "\" fill=\"" + Colour(e.Grey) + "\"/>\n";
         } else {
-          return "<text x=\"" + Num(e.X) + "\" y=\"" + Num(e.Y) +
-                 "\" font-family=\"sans-serif\" font-size=\"" + Num(e.Size) + "\" text-anchor=\"" +
-                 AnchorName(e.Anchor) + "\">" + XmlText(e.Content) + "</text>\n";
+          const std::string_view family = e.Font.Family == FontFamily::Fixed ? fonts.Fixed : fonts.Sans;
+          std::string style;
+          if (e.Font.Bold) style += " font-weight=\"bold\"";
+          if (e.Font.Italic) style += " font-style=\"italic\"";
+          // Runs of blanks, and blanks at either end, are kept as typed (a tab's columns).
+          const std::string& c = e.Content;
+          if (c.find("  ") != std::string::npos || (!c.empty() && (c.front() == ' ' || c.back() == ' ')))
+            style += " xml:space=\"preserve\"";
+          return "<text x=\"" + Num(e.X) + "\" y=\"" + Num(e.Y) + "\" font-family=\"" + std::string(family) +
+                 "\" font-size=\"" + Num(e.Size) + "\" text-anchor=\"" + AnchorName(e.Anchor) + "\"" + style +
+                 ">" + XmlText(e.Content) + "</text>\n";
         }
       },
       element);
@@ -84,7 +102,7 @@ std::string XmlText(std::string_view utf8) {
   return escaped;
 }
 
-std::string SvgElements(const std::vector<BoxElement>& elements) {
+std::string SvgElements(const std::vector<BoxElement>& elements, const SvgFonts& fonts) {
   std::string svg;
   bool inGroup = false;
   for (const BoxElement& e : elements) {
@@ -93,7 +111,7 @@ std::string SvgElements(const std::vector<BoxElement>& elements) {
                      : "<g stroke=\"#000\" stroke-width=\"1\" stroke-linecap=\"square\" fill=\"none\">\n";
       inGroup = !inGroup;
     }
-    svg += Element(e);
+    svg += Element(e, fonts);
   }
   if (inGroup) svg += "</g>\n";
   return svg;

@@ -20,8 +20,14 @@ std::string ChordBoxSvg(const std::string& chordName, const std::array<int, 7>& 
 // A whole SVG document of the drawing, its viewBox "0 0 Width Height" in box units.
 std::string ChordBoxSvg(const ChordBoxDrawing& drawing);
 
+// The font-family each face of the drawing model is named by.
+struct SvgFonts {
+  std::string_view Sans = "sans-serif";
+  std::string_view Fixed = "monospace";
+};
+
 // The elements alone, one a line, in drawing order; runs of stroked shapes stand in one group.
-std::string SvgElements(const std::vector<BoxElement>& elements);
+std::string SvgElements(const std::vector<BoxElement>& elements, const SvgFonts& fonts = {});
 
 // UTF-8 text as it may stand in XML character data or a quoted attribute: the markup signs
 // escaped, control characters (which XML 1.0 cannot hold) as '?', and bytes that are not UTF-8 as

@@ -7,18 +7,14 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <algorithm>
 #include <type_traits>
+
+#include "painting/Fonts.h"
 
 namespace velmora {
 
 namespace {
-
-QFont SansFont(int size) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(size);
-  return font;
-}
 
 // One-unit black strokes with square ends, nothing filled: lines, rings, crosses.
 void Stroke(QPainter& painter) {
@@ -28,16 +24,17 @@ void Stroke(QPainter& painter) {
   painter.setBrush(Qt::NoBrush);
 }
 
-void Fill(QPainter& painter) {
+void Fill(QPainter& painter, int grey = 0) {
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
+  painter.setBrush(grey <= 0 ? QColor(Qt::black)
+                             : QColor(std::min(grey, 255), std::min(grey, 255), std::min(grey, 255)));
 }
 
 QRectF Around(int x, int y, int r) { return QRectF(x - r, y - r, 2.0 * r, 2.0 * r); }
 
 void Paint(QPainter& painter, const BoxText& text) {
   const QString content = QString::fromStdString(text.Content);
-  const QFont font = SansFont(text.Size);
+  const QFont font = FontFor(text.Font, text.Size);
   painter.setFont(font);
   painter.setPen(Qt::black);
   const double advance = QFontMetricsF(font, painter.device()).horizontalAdvance(content);
@@ -68,7 +65,7 @@ void PaintElements(QPainter& painter, const std::vector<BoxElement>& elements) {
             Fill(painter);
             painter.drawEllipse(Around(e.X, e.Y, e.R));
           } else if constexpr (std::is_same_v<T, BoxBar>) {
-            Fill(painter);
+            Fill(painter, e.Grey);
             const QRectF rect(e.X, e.Y, e.Width, e.Height);
             if (e.R > 0) {
               painter.drawRoundedRect(rect, e.R, e.R);
@@ -84,6 +81,7 @@ void PaintElements(QPainter& painter, const std::vector<BoxElement>& elements) {
 }
 
 void PaintSheetPage(QPainter& painter, const SheetPage& page) {
+  PaintElements(painter, page.Shapes);
   PaintElements(painter, std::vector<BoxElement>(page.Texts.begin(), page.Texts.end()));
   for (const PlacedBox& box : page.Boxes) {
     painter.save();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "diagrams/ChordBox.h"
-#include "sheet/SheetLayout.h"
+#include "sheet/Pages.h"
 
 class QPainter;
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "diagrams/ChordBox.h"
-#include "sheet/SheetLayout.h"
+#include "sheet/Pages.h"
 
 namespace velmora {
 
@@ -35,6 +35,9 @@ std::optional<std::string> SheetToPdf(const SheetLayout& layout);
 // The first page of the sheet as a PNG width pixels wide on white, its height in the page's
 // proportion. Nothing when it cannot be drawn.
 std::optional<std::string> SheetToPng(const SheetLayout& layout, int width);
+
+// Page `page` (from 0) of the sheet in the same way.
+std::optional<std::string> SheetPageToPng(const SheetLayout& layout, int page, int width);
 
 // The PNG's height for a page of the layout drawn width pixels wide.
 int SheetPngHeight(const SheetLayout& layout, int width);

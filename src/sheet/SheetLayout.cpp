@@ -2,8 +2,6 @@
 #include "sheet/SheetLayout.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 
 #include "globals/Globals.h"
 #include "globals/Utf8.h"
@@ -48,18 +46,6 @@ std::vector<BoxText> Heading(const SheetRequest& request, int width, int& baseli
 
 }  // namespace
 
-PaperSize SizeOf(Paper paper) {
-  return paper == Paper::Letter ? PaperSize{2159, 2794} : PaperSize{2100, 2970};
-}
-
-std::optional<Paper> PaperNamed(std::string_view name) {
-  std::string lower;
-  for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  if (lower == "a4") return Paper::A4;
-  if (lower == "letter") return Paper::Letter;
-  return std::nullopt;
-}
-
 SheetLayout LayOutSheet(const SheetRequest& request) {
   const PaperSize paper = SizeOf(request.PaperType);
   SheetLayout layout{request.PaperType, paper.Width, paper.Height, request.Title, {}};
@@ -68,47 +54,35 @@ SheetLayout LayOutSheet(const SheetRequest& request) {
   const std::vector<BoxText> heading = Heading(request, paper.Width, headingBaseline);
   const int gridTop = headingBaseline + GridGap;
 
-  std::vector<ChordBoxDrawing> drawings;
+  std::vector<ChordBoxDrawing> drawings = DrawEntries(request.Entries, request.LeftHanded);
   int boxHeight = ChordBoxHeight;
-  for (const SheetEntry& entry : request.Entries) {
-    drawings.push_back(DrawChordBox(ChordBoxOf(entry.Title, entry.Frets, entry.Fingers, request.LeftHanded)));
-    boxHeight = std::max(boxHeight, drawings.back().Height);
-  }
+  for (const ChordBoxDrawing& drawing : drawings) boxHeight = std::max(boxHeight, drawing.Height);
 
-  const int columns = std::clamp(request.Columns, 1, MaxColumns);
-  const double cellWidth = static_cast<double>(paper.Width - 2 * Margin) / columns;
-  const double scale = std::min((cellWidth - ColumnGap) / ChordBoxWidth, MaxScale);
-  const int rowPitch = static_cast<int>(std::ceil(scale * boxHeight)) + RowGap;
+  const BoxRows rows = RowsFor(Margin, paper.Width - 2 * Margin, std::clamp(request.Columns, 1, MaxColumns),
+                               boxHeight, MaxScale, ColumnGap, RowGap);
+  const int columns = rows.Columns;
   const int boxCount = static_cast<int>(drawings.size());
   const int rowsNeeded = (boxCount + columns - 1) / columns;
 
-  int rowsPerPage = std::max(1, (paper.Height - Margin - gridTop + RowGap) / rowPitch);
+  int rowsPerPage = std::max(1, (paper.Height - Margin - gridTop + RowGap) / rows.RowPitch);
   if (request.OnePage) {
     rowsPerPage = std::max(1, rowsNeeded);
-    layout.Height = std::max(paper.Height, gridTop + rowsNeeded * rowPitch - RowGap + Margin);
+    layout.Height = std::max(paper.Height, gridTop + rowsNeeded * rows.RowPitch - RowGap + Margin);
   }
   const int perPage = rowsPerPage * columns;
   const int pages = std::max(1, (boxCount + perPage - 1) / perPage);
 
   for (int p = 0; p < pages; ++p) {
-    SheetPage page{heading, {}};
+    SheetPage page;
+    page.Texts = heading;
     for (int i = p * perPage; i < std::min(boxCount, (p + 1) * perPage); ++i) {
       const int row = (i - p * perPage) / columns, column = i % columns;
-      const double left = Margin + column * cellWidth + (cellWidth - scale * ChordBoxWidth) / 2;
-      page.Boxes.push_back({static_cast<int>(std::lround(left)), gridTop + row * rowPitch, scale,
-                            std::move(drawings[static_cast<std::size_t>(i)])});
+      page.Boxes.push_back(rows.Place(column, gridTop + row * rows.RowPitch,
+                                      std::move(drawings[static_cast<std::size_t>(i)])));
     }
     layout.Pages.push_back(std::move(page));
   }
   return layout;
-}
-
-std::vector<SheetEntry> DistinctEntries(const std::vector<SheetEntry>& entries) {
-  std::vector<SheetEntry> distinct;
-  for (const SheetEntry& entry : entries) {
-    if (std::find(distinct.begin(), distinct.end(), entry) == distinct.end()) distinct.push_back(entry);
-  }
-  return distinct;
 }
 
 std::string TuningHeading(const std::array<int, 7>& tuning, const std::string& tuningName, int capo) {

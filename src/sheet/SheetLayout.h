@@ -3,35 +3,16 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "diagrams/ChordBox.h"
+#include "sheet/ChordGrid.h"
+#include "sheet/Pages.h"
 
 namespace velmora {
 
-enum class Paper { A4, Letter };
-
-struct PaperSize {
-  int Width = 0, Height = 0;  // tenths of a millimetre, portrait
-};
-PaperSize SizeOf(Paper paper);
-
-// "a4" or "letter", in any case.
-std::optional<Paper> PaperNamed(std::string_view name);
-
 inline constexpr int DefaultColumns = 5;
 inline constexpr int MaxColumns = 10;
-
-// One chord of the sheet.
-struct SheetEntry {
-  std::string Title;                          // UTF-8, as the user wrote it
-  std::array<int, 7> Frets{};                 // strings 1..6: -1 muted, 0 open
-  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4
-  bool operator==(const SheetEntry&) const = default;
-};
 
 struct SheetRequest {
   std::string Title;    // UTF-8; empty for none
@@ -45,33 +26,10 @@ struct SheetRequest {
   bool OnePage = false;
 };
 
-// A chord box on the page: its top left corner, and the size of one box unit, in sheet units.
-struct PlacedBox {
-  int X = 0, Y = 0;
-  double Scale = 1;
-  ChordBoxDrawing Drawing;
-};
-
-struct SheetPage {
-  std::vector<BoxText> Texts;  // the heading, in sheet units
-  std::vector<PlacedBox> Boxes;
-};
-
-struct SheetLayout {
-  Paper PaperType = Paper::A4;
-  int Width = 0, Height = 0;  // of every page, in sheet units
-  std::string Title;          // UTF-8: the document's title
-  std::vector<SheetPage> Pages;
-};
-
 // The boxes fill the rows left to right, as many rows on a page as fit below the heading, which
 // every page repeats. A box is as wide as its column allows, up to 42 mm; a sheet of no entries
 // is one page with the heading.
 SheetLayout LayOutSheet(const SheetRequest& request);
-
-// The entries with every repeat left out (the same title and fingering as an earlier one), in
-// the order of first appearance.
-std::vector<SheetEntry> DistinctEntries(const std::vector<SheetEntry>& entries);
 
 // The heading of a sheet: "Tuning E A D G B E", or "Tuning Drop D: D A D G B E" for a named
 // tuning (tuning: strings 1..6, note numbers 1..12), then ", capo N" when capo is above 0.

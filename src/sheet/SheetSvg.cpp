@@ -34,7 +34,7 @@ std::string Decimal(double value) {
 
 }  // namespace
 
-std::string SheetSvg(const SheetLayout& layout, int page) {
+std::string SheetSvg(const SheetLayout& layout, int page, const SvgFonts& fonts) {
   const std::string w = std::to_string(layout.Width), h = std::to_string(layout.Height);
   std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
   svg += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + Millimetres(layout.Width) + "\" height=\"" +
@@ -43,11 +43,12 @@ std::string SheetSvg(const SheetLayout& layout, int page) {
   svg += "<rect width=\"" + w + "\" height=\"" + h + "\" fill=\"#fff\"/>\n";
   if (page >= 0 && page < static_cast<int>(layout.Pages.size())) {
     const SheetPage& p = layout.Pages[static_cast<std::size_t>(page)];
-    svg += SvgElements(std::vector<BoxElement>(p.Texts.begin(), p.Texts.end()));
+    svg += SvgElements(p.Shapes, fonts);
+    svg += SvgElements(std::vector<BoxElement>(p.Texts.begin(), p.Texts.end()), fonts);
     for (const PlacedBox& box : p.Boxes) {
       svg += "<g transform=\"translate(" + std::to_string(box.X) + " " + std::to_string(box.Y) + ") scale(" +
              Decimal(box.Scale) + ")\">\n";
-      svg += SvgElements(box.Drawing.Elements);
+      svg += SvgElements(box.Drawing.Elements, fonts);
       svg += "</g>\n";
     }
   }

@@ -8,13 +8,14 @@
 #include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
+#include "globals/Quoted.h"
+#include "globals/Utf8.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr std::size_t MostQuoted = 40;  // bytes of a line a warning quotes
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
@@ -37,30 +38,10 @@ std::string Lower(std::string_view s) {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
 
-// The length of the valid UTF-8 sequence at s[i], or 0.
-std::size_t Utf8At(std::string_view s, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(s[k]); };
-  const unsigned char lead = byte(i);
-  if (lead < 0x80) return 1;
-  std::size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > s.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(i + k) & 0x3F);
-  }
-  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) return 0;
-  return length;
+// The length of the valid UTF-8 character at s[i], or 0.
+std::size_t Utf8Length(std::string_view s, std::size_t i) {
+  const auto c = Utf8At(s, i);
+  return c ? c->Length : 0;
 }
 
 // The whole number of text (an optional sign, then digits), or nothing.
@@ -223,7 +204,7 @@ class Reader {
   // The bytes as UTF-8; a byte that is not UTF-8 is read as Windows-1252.
   void Append(std::string& out, std::string_view bytes) {
     for (std::size_t i = 0; i < bytes.size();) {
-      const std::size_t n = Utf8At(bytes, i);
+      const std::size_t n = Utf8Length(bytes, i);
       if (n > 0) {
         out.append(bytes, i, n);
         i += n;
@@ -242,10 +223,6 @@ class Reader {
     std::string out;
     Append(out, bytes);
     return out;
-  }
-
-  static std::string Quote(std::string_view text) {
-    return "\"" + std::string(text.substr(0, MostQuoted)) + (text.size() > MostQuoted ? "...\"" : "\"");
   }
 
   bool HasContent() const {
@@ -345,7 +322,8 @@ class Reader {
     if (trimmed.front() == '{' && trimmed.find('}') == std::string_view::npos) {
       const std::string_view name =
           trimmed.substr(0, std::min(trimmed.find_first_of(": \t"), trimmed.size()));
-      Warn(Line_, "directive " + Quote(Utf8(name)) + " has no closing \"}\"; the line is printed as lyrics");
+      Warn(Line_,
+           "directive " + Quoted(Utf8(name), '"') + " has no closing \"}\"; the line is printed as lyrics");
     }
     Lyrics(line);
   }
@@ -395,7 +373,7 @@ class Reader {
     // wherever the line is valid UTF-8; a foreign byte shifts what follows it.
     std::vector<std::size_t> textOffset(line.size() + 1, 0);
     for (std::size_t i = 0; i < line.size();) {
-      const std::size_t n = std::max<std::size_t>(Utf8At(line, i), 1);
+      const std::size_t n = std::max<std::size_t>(Utf8Length(line, i), 1);
       for (std::size_t k = 0; k < n && i + k <= line.size(); ++k) textOffset[i + k] = item.Text.size();
       std::string part;
       Append(part, line.substr(i, n));
@@ -442,7 +420,7 @@ class Reader {
       if (c == '[') {
         const std::size_t close = line.find(']', i + 1);
         if (close == std::string_view::npos) {
-          Warn(Line_, "chord " + Quote(Utf8(line.substr(i))) + " has no closing \"]\"");
+          Warn(Line_, "chord " + Quoted(Utf8(line.substr(i)), '"') + " has no closing \"]\"");
           Append(text, line.substr(i));
           break;
         }
@@ -471,7 +449,7 @@ class Reader {
           continue;
         }
       }
-      const std::size_t n = std::max<std::size_t>(Utf8At(line, i), 1);
+      const std::size_t n = std::max<std::size_t>(Utf8Length(line, i), 1);
       if (c == '\t') {
         text += ' ';
       } else {
@@ -573,8 +551,8 @@ class Reader {
   void Capo(const Directive& d) {
     const auto fret = WholeNumber(d.Value);
     if (!fret || *fret < 0 || *fret > MaxCapo) {
-      Warn(Line_, "{capo: " + Utf8(d.Value.substr(0, MostQuoted)) + "} needs a fret from 0 to " +
-                      std::to_string(MaxCapo));
+      Warn(Line_,
+           "{capo: " + Shortened(Utf8(d.Value)) + "} needs a fret from 0 to " + std::to_string(MaxCapo));
       return;
     }
     Song_.Meta.Capo = *fret > 0 ? fret : std::nullopt;
@@ -587,7 +565,7 @@ class Reader {
     }
     const auto semitones = WholeNumber(d.Value);
     if (!semitones || *semitones < -MaxTranspose || *semitones > MaxTranspose) {
-      Warn(Line_, "{transpose: " + Utf8(d.Value.substr(0, MostQuoted)) + "} needs semitones from -" +
+      Warn(Line_, "{transpose: " + Shortened(Utf8(d.Value)) + "} needs semitones from -" +
                       std::to_string(MaxTranspose) + " to " + std::to_string(MaxTranspose));
       return;
     }
@@ -601,7 +579,7 @@ class Reader {
     if (words.empty()) return;
     std::string_view name = words.front();
     if (name.size() > 1 && name.back() == ':') name.remove_suffix(1);
-    const std::string shown = "{" + d.Name + ": " + Utf8(name.substr(0, MostQuoted)) + "}";
+    const std::string shown = "{" + d.Name + ": " + Shortened(Utf8(name)) + "}";
     int base = 1;
     std::vector<std::string_view> frets, fingers;
     std::vector<std::string_view>* into = nullptr;
@@ -648,7 +626,7 @@ class Reader {
       } else if (fret && *fret >= 0 && (*fret == 0 || base + *fret - 1 <= FretCount)) {
         at = *fret == 0 ? 0 : base + *fret - 1;
       } else {
-        Warn(Line_, shown + ": " + Quote(Utf8(word)) + " is no fret (x, 0, or 1 to " +
+        Warn(Line_, shown + ": " + Quoted(Utf8(word), '"') + " is no fret (x, 0, or 1 to " +
                         std::to_string(FretCount) + " from the base fret)");
         return;
       }

@@ -23,8 +23,6 @@ constexpr std::array<std::string_view, 13> MajorKeys = {"",   "C", "Db", "D", "E
 constexpr std::array<std::string_view, 13> MinorKeys = {"",    "Cm", "C#m", "Dm", "Ebm", "Em", "Fm",
                                                         "F#m", "Gm", "G#m", "Am", "Bbm", "Bm"};
 
-int Wrapped(int note) { return ((note - 1) % 12 + 12) % 12 + 1; }
-
 int LetterIndex(char letter) {
   for (std::size_t i = 0; i < Letters.size(); ++i) {
     if (Letters[i] == letter) return static_cast<int>(i);
@@ -34,7 +32,7 @@ int LetterIndex(char letter) {
 
 // Flat keys write a black key as a flat where its degree gives no letter.
 bool FlatKey(MusicalKey key) {
-  const int major = key.Minor ? Wrapped(key.Tonic + 3) : key.Tonic;
+  const int major = key.Minor ? WrapNote(key.Tonic + 3) : key.Tonic;
   return major == 6 || major == 11 || major == 4 || major == 9 || major == 2;
 }
 
@@ -63,14 +61,14 @@ std::optional<MusicalKey> ReadKey(std::string_view text) {
 }
 
 std::string KeyName(MusicalKey key) {
-  const auto tonic = static_cast<std::size_t>(Wrapped(key.Tonic));
+  const auto tonic = static_cast<std::size_t>(WrapNote(key.Tonic));
   return std::string(key.Minor ? MinorKeys[tonic] : MajorKeys[tonic]);
 }
 
 std::string SpellNote(int note, MusicalKey key) {
-  note = Wrapped(note);
+  note = WrapNote(note);
   const int tonicLetter = LetterIndex(KeyName(key).front());
-  const int step = Wrapped(note - key.Tonic + 1) - 1;
+  const int step = WrapNote(note - key.Tonic + 1) - 1;
   const auto letter =
       static_cast<std::size_t>((tonicLetter + DegreeOfStep[static_cast<std::size_t>(step)]) % 7);
   int sign = (note - LetterNotes[letter] + 12) % 12;
@@ -86,7 +84,7 @@ std::string SpellNote(int note, MusicalKey key) {
     if (LetterNotes[i] == note) return std::string(1, Letters[i]);
   }
   for (std::size_t i = 0; i < Letters.size(); ++i) {
-    if (LetterNotes[i] == Wrapped(note + (flat ? 1 : -1)))
+    if (LetterNotes[i] == WrapNote(note + (flat ? 1 : -1)))
       return std::string(1, Letters[i]) + (flat ? 'b' : '#');
   }
   return std::string(1, l);  // not reached: every note is a letter or beside one
@@ -113,7 +111,7 @@ std::optional<MusicalKey> KeyOfChord(std::string_view chord) {
   return MusicalKey{notes->Root.Note, minor};
 }
 
-MusicalKey Moved(MusicalKey key, int semitones) { return {Wrapped(key.Tonic + semitones), key.Minor}; }
+MusicalKey Moved(MusicalKey key, int semitones) { return {WrapNote(key.Tonic + semitones), key.Minor}; }
 
 std::string TransposeChord(std::string_view chord, int semitones, MusicalKey key) {
   const auto notes = ReadRootAndBass(chord);

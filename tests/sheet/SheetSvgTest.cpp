@@ -1,5 +1,6 @@
 // The sheet's SVG: the page in millimetres, its title, and each box in a group placed and scaled
 // in sheet units with fixed formatting.
+#include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
 
 #include <gtest/gtest.h>
