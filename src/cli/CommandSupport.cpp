@@ -3,6 +3,7 @@
 #include "cli/CommandSupport.h"
 
 #include <cstdio>
+#include <exception>
 #include <istream>
 #include <ostream>
 
@@ -131,6 +132,19 @@ std::string OneLineUtf8(std::string_view text) {
     }
   }
   return oneLine;
+}
+
+std::optional<int> WholeNumber(const std::optional<std::string>& text, int min, int max) {
+  if (!text) return std::nullopt;
+  int n = 0;
+  std::size_t used = 0;
+  try {
+    n = std::stoi(*text, &used);
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+  if (used != text->size() || n < min || n > max) return std::nullopt;
+  return n;
 }
 
 bool IsOption(const std::string& arg, const std::string& name) {

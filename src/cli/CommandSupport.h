@@ -76,6 +76,10 @@ class Untied {
 // \xHH.
 std::string OneLineUtf8(std::string_view text);
 
+// The whole number an option's value writes (decimal, a sign allowed) when it is from min to max,
+// or nothing (also for no value).
+std::optional<int> WholeNumber(const std::optional<std::string>& text, int min, int max);
+
 // True when arg is the option "--name" or "--name=VALUE".
 bool IsOption(const std::string& arg, const std::string& name);
 

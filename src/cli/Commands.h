@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ namespace velmora {
 struct ChordBoxDrawing;
 struct SheetLayout;
 class Synth;
+class TextMetrics;
 }  // namespace velmora
 
 namespace velmora::cli {
@@ -40,6 +42,15 @@ struct SheetPainters {
 };
 
 int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainters& painters = {});
+// Draws song sheets: the PDF of every page, the PNG of the first `width` pixels wide, and the
+// metrics of the fonts they are drawn in. Empty in a build without Qt: SVG only, laid out by
+// fixed ratios.
+struct SongPainters {
+  std::function<std::optional<std::string>(const SheetLayout& sheet)> Pdf;
+  std::function<std::optional<std::string>(const SheetLayout& sheet, int width)> Png;
+  std::function<std::unique_ptr<TextMetrics>()> Metrics;
+};
+int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters& painters = {});
 int ChartCommand(const std::vector<std::string>& args, Io io);
 int ReplayCommand(const std::vector<std::string>& args, Io io);
 int NotesCommand(const std::vector<std::string>& args, Io io);

@@ -71,20 +71,6 @@ struct Options {
   std::vector<std::string> Chords;
 };
 
-// A whole number from min to max, or nothing.
-std::optional<int> WholeNumber(const std::optional<std::string>& text, int min, int max) {
-  if (!text) return std::nullopt;
-  int n = 0;
-  std::size_t used = 0;
-  try {
-    n = std::stoi(*text, &used);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  if (used != text->size() || n < min || n > max) return std::nullopt;
-  return n;
-}
-
 // Reads the arguments; an error text, or nothing.
 std::optional<std::string> ReadArguments(const std::vector<std::string>& args, Options& o) {
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
+#include "painting/QtTextMetrics.h"
 #endif
 
 namespace {
@@ -42,6 +43,13 @@ constexpr const char* Usage =
     "                        a printable chord sheet: the title, the tuning, then a chord box of\n"
     "                        each chord (one argument each; repeats drawn once) as .pdf, .svg or\n"
     "                        .png by FILE's name. 'sheet -' reads one chord a line.\n"
+    "  song [--config FILE] [--tuning T] [--transpose N] [--capo N] [--left-handed]\n"
+    "       [--paper a4|letter] [--diagrams top|bottom] [--no-diagrams] [--size N]\n"
+    "       (--output OUT | --chords) FILE...\n"
+    "                        ChordPro songs as song sheets and songbooks: .pdf (each song from a\n"
+    "                        new page), .svg or .png (a picture a song), or the ChordPro text\n"
+    "                        transposed (.cho, .chopro, .pro, .crd); --chords prints the chord\n"
+    "                        grid, one chord a line. FILE '-' reads standard input.\n"
     "  chart --root NOTE (--scale NAME | --user NOTES...) [--tuning T]\n"
     "                        the scale chart the D key writes in scale mode, for a scale of the\n"
     "                        configuration or a user scale of the given notes.\n"
@@ -123,9 +131,15 @@ int main(int argc, char** argv) {
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io, velmora::ChordBoxesToPng);
   if (command == "sheet")
     return velmora::cli::SheetCommand(args, io, {velmora::SheetToPdf, velmora::SheetToPng});
+  if (command == "song") {
+    return velmora::cli::SongCommand(args, io, {velmora::SheetToPdf, velmora::SheetToPng, [] {
+                                                  return std::make_unique<velmora::QtTextMetrics>();
+                                                }});
+  }
 #else
   if (command == "diagrams") return velmora::cli::DiagramsCommand(args, io);
   if (command == "sheet") return velmora::cli::SheetCommand(args, io);
+  if (command == "song") return velmora::cli::SongCommand(args, io);
 #endif
   if (command == "chart") return velmora::cli::ChartCommand(args, io);
   if (command == "replay") return velmora::cli::ReplayCommand(args, io);

@@ -53,11 +53,7 @@ int SheetPngHeight(const SheetLayout& layout, int width) {
 }
 
 std::optional<std::string> SheetToPng(const SheetLayout& layout, int width) {
-  return SheetPageToPng(layout, 0, width);
-}
-
-std::optional<std::string> SheetPageToPng(const SheetLayout& layout, int page, int width) {
-  if (page < 0 || page >= static_cast<int>(layout.Pages.size()) || layout.Width <= 0) return std::nullopt;
+  if (layout.Pages.empty() || layout.Width <= 0) return std::nullopt;
   const OffscreenQt qt;
   QImage image(width, SheetPngHeight(layout, width), QImage::Format_RGB32);
   if (image.isNull()) return std::nullopt;
@@ -68,7 +64,7 @@ std::optional<std::string> SheetPageToPng(const SheetLayout& layout, int page, i
                            QPainter::SmoothPixmapTransform);
     const double scale = static_cast<double>(width) / layout.Width;
     painter.scale(scale, scale);
-    PaintSheetPage(painter, layout.Pages[static_cast<std::size_t>(page)]);
+    PaintSheetPage(painter, layout.Pages.front());
   }
   return PngBytes(image);
 }

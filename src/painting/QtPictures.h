@@ -36,9 +36,6 @@ std::optional<std::string> SheetToPdf(const SheetLayout& layout);
 // proportion. Nothing when it cannot be drawn.
 std::optional<std::string> SheetToPng(const SheetLayout& layout, int width);
 
-// Page `page` (from 0) of the sheet in the same way.
-std::optional<std::string> SheetPageToPng(const SheetLayout& layout, int page, int width);
-
 // The PNG's height for a page of the layout drawn width pixels wide.
 int SheetPngHeight(const SheetLayout& layout, int width);
 

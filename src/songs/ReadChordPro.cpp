@@ -638,7 +638,8 @@ class Reader {
         const std::string_view word = fingers[static_cast<std::size_t>(StringCount - s)];
         const auto n = WholeNumber(word);
         if (n && *n >= 0 && *n <= 4) {
-          numbers[static_cast<std::size_t>(s)] = define.Frets[static_cast<std::size_t>(s)] > 0 ? *n : 0;
+          const int fret = define.Frets[static_cast<std::size_t>(s)];
+          numbers[static_cast<std::size_t>(s)] = fret < 0 ? -1 : fret == 0 ? 0 : *n;
         } else if (!(word == "-" || SameIgnoringCase(word, "x") || SameIgnoringCase(word, "n") ||
                      SameIgnoringCase(word, "t") || (n && *n == -1))) {
           ok = false;

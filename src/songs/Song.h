@@ -80,7 +80,7 @@ struct KeyAt {
 struct ChordDefine {
   std::string Name;
   std::array<int, 7> Frets{};
-  std::optional<std::array<int, 7>> Fingers;  // 0 none, 1..4
+  std::optional<std::array<int, 7>> Fingers;  // -1 muted, 0 none, 1..4
   int Line = 0;
   bool operator==(const ChordDefine&) const = default;
 };

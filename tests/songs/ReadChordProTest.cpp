@@ -206,7 +206,7 @@ const ReadCase ReadCases[] = {
      "{define: Am base-fret 1 frets x 0 2 2 1 0 fingers 0 0 2 3 1 0}\n"
      "{define: Bm7 base-fret 2 frets x 1 3 1 2 1}\n{define G 1 3 2 0 0 0 3}\n{define: D7:}\n"
      "{chord: F base-fret 1 frets 1 3 3 2 1 1 fingers 1 3 4 2 1 1}\n",
-     "define: Am x 0 2 2 1 0 fingers 0 0 2 3 1 0\ndefine: Bm7 x 2 4 2 3 2\ndefine: G 3 2 0 0 0 3\n"
+     "define: Am x 0 2 2 1 0 fingers x 0 2 3 1 0\ndefine: Bm7 x 2 4 2 3 2\ndefine: G 3 2 0 0 0 3\n"
      "define: F 1 3 3 2 1 1 fingers 1 3 4 2 1 1\n"},
     {"InlineMarksAndMarkup", "{highlight: Swing} [D]low, <b>sweet</b> <i>cha</i>riot\n",
      "L1 lyrics \"Swing low, sweet chariot\" D@6 {highlight 0-5} {bold 11-16} {italic 17-20}\n"},

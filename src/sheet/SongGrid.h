@@ -1,0 +1,37 @@
+// The chord grid of a song: every distinct chord it shows, in the order of first appearance,
+// with the fingering its box draws.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "globals/ConfigTables.h"
+#include "globals/Globals.h"
+#include "sheet/ChordGrid.h"
+#include "songs/Song.h"
+
+namespace velmora {
+
+struct SongGridOptions {
+  std::array<int, 7> Tuning = StartTuning;  // strings 1..6
+  std::optional<int> Capo;                  // the command's capo, 1..MaxCapo
+  int Transpose = 0;                        // the command's, added to the song's own
+};
+
+struct SongGrid {
+  std::vector<SheetEntry> Entries;
+  std::vector<SongWarning> Warnings;  // chords that cannot be read or fingered, each line once
+  int Capo = 0;                       // the capo the boxes are played above (0 none)
+};
+
+// The chords of the lyrics and the grid blocks as the song shows them (transposed). A chord the
+// song {define}s is drawn as defined, unless the command's capo asks for other shapes; any other
+// chord is read as a symbol of the tables and drawn in its easiest fingering with its finger
+// numbers. With the song's {capo} the chords as written are the shapes played above it: the
+// boxes show them as written. With the command's capo they sound as shown and the boxes show the
+// shapes above that capo, as a chord sheet's do. A chord that cannot be read, or has no
+// fingering, is left out, with a warning on each line where it stands.
+SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options);
+
+}  // namespace velmora

@@ -1,0 +1,550 @@
+// The song sheet's geometry: each item of a song becomes a block of shapes and texts, and the
+// blocks fill the pages from the top, a block never split.
+#include "sheet/SongLayout.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+#include "globals/Quoted.h"
+#include "songs/Transposition.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr int Margin = 150;  // 15 mm on every side
+constexpr int TitleSize = 70;
+constexpr int SubtitleSize = 46;
+constexpr int CreditSize = 36;
+constexpr int CommentSize = 38;
+constexpr int LabelSize = 38;
+constexpr int FixedSize = 34;
+constexpr int SmallSize = 30;  // the running head, page numbers, copyright
+
+constexpr int ChordRow = 40;  // the height of a row of chords, and its baseline in it
+constexpr int ChordBaseline = 33;
+constexpr int LyricRow = 56;
+constexpr int LyricBaseline = 36;
+constexpr int CommentRow = 58;
+constexpr int CommentBaseline = 40;
+constexpr int FixedRow = 40;
+constexpr int FixedBaseline = 30;
+constexpr int BlankGap = 26;
+constexpr int HeadingGap = 50;  // below the details
+constexpr int GridGap = 40;     // between the song and its chord grid
+constexpr int WrapIndent = 80;  // of the rest of a line broken in two
+constexpr int BarX = Margin - 34;
+constexpr int BarWidth = 6;
+constexpr int CommentGrey = 228;
+constexpr int HighlightGrey = 200;
+constexpr int GridColumns = 8;
+constexpr double GridMaxScale = 1.6;
+constexpr int GridColumnGap = 20;
+constexpr int GridRowGap = 24;
+constexpr int RunningHeadRoom = 60;  // above the song on a page it goes on to
+
+constexpr FontSpec Bold{FontFamily::Sans, true, false};
+constexpr FontSpec Italic{FontFamily::Sans, false, true};
+constexpr FontSpec Fixed{FontFamily::Fixed, false, false};
+
+const std::string Dot = " \xC2\xB7 ";  // the middle dot between details
+
+bool Blank(std::string_view text) { return text.find_first_not_of(' ') == std::string_view::npos; }
+
+// The face of a stretch in a style, on a line set in `base`.
+FontSpec FontOf(TextStyle style, FontSpec base = LyricFont) {
+  if (style == TextStyle::Bold) base.Bold = true;
+  if (style == TextStyle::Italic) base.Italic = true;
+  return base;
+}
+
+// A stretch of a line in one face.
+struct Segment {
+  std::size_t Begin = 0, End = 0;
+  TextStyle Style = TextStyle::Plain;
+};
+
+// The line cut into plain and styled stretches, in order, covering it whole.
+std::vector<Segment> Segments(const std::string& text, const std::vector<StyledRun>& runs) {
+  std::vector<Segment> segments;
+  std::size_t at = 0;
+  for (const StyledRun& run : runs) {
+    const std::size_t begin = std::clamp(run.Begin, at, text.size());
+    const std::size_t end = std::clamp(run.End, begin, text.size());
+    if (begin > at) segments.push_back({at, begin, TextStyle::Plain});
+    if (end > begin) segments.push_back({begin, end, run.Style});
+    at = end;
+  }
+  if (at < text.size()) segments.push_back({at, text.size(), TextStyle::Plain});
+  return segments;
+}
+
+// The width of the line's first `end` bytes, each stretch in its face.
+double Width(const std::string& text, const std::vector<Segment>& segments, std::size_t end,
+             const TextMetrics& metrics, FontSpec base = LyricFont, int size = LyricSize) {
+  double width = 0;
+  for (const Segment& s : segments) {
+    if (s.Begin >= end) break;
+    const std::size_t stop = std::min(s.End, end);
+    width +=
+        metrics.Advance(std::string_view(text).substr(s.Begin, stop - s.Begin), FontOf(s.Style, base), size);
+  }
+  return width;
+}
+
+// What a block of the page holds, its y counted from the block's top.
+struct Block {
+  int Height = 0;
+  std::vector<BoxElement> Shapes;
+  std::vector<BoxText> Texts;
+  std::vector<PlacedBox> Boxes;
+  bool Chorus = false;     // with the chorus bar beside it
+  bool Skippable = false;  // space only: left out at the top of a page
+};
+
+struct Shift {
+  int Dy;
+  void operator()(BoxLine& e) const { e.Y1 += Dy, e.Y2 += Dy; }
+  void operator()(BoxRing& e) const { e.Y += Dy; }
+  void operator()(BoxCross& e) const { e.Y += Dy; }
+  void operator()(BoxDot& e) const { e.Y += Dy; }
+  void operator()(BoxBar& e) const { e.Y += Dy; }
+  void operator()(BoxText& e) const { e.Y += Dy; }
+};
+
+int Round(double x) { return static_cast<int>(std::lround(x)); }
+
+// Appends in place: a moved variant that holds a string trips GCC 12's uninitialised-use check.
+template <class Shape>
+void Add(std::vector<BoxElement>& elements, Shape&& shape) {
+  elements.emplace_back(std::in_place_type<std::decay_t<Shape>>, std::forward<Shape>(shape));
+}
+
+BoxText Text(int x, int y, int size, std::string content, FontSpec font = {},
+             TextAnchor anchor = TextAnchor::Start) {
+  return BoxText{x, y, size, anchor, std::move(content), font};
+}
+
+// A line of lyrics, or the rest of one broken in two.
+struct LyricLine {
+  std::string Text;
+  std::vector<StyledRun> Runs;
+  std::vector<ChordOverLyric> Chords;
+};
+
+class SongPager {
+ public:
+  SongPager(const SongSheetOptions& options, const TextMetrics& metrics)
+      : Options_(options), Metrics_(metrics), Paper_(SizeOf(options.PaperType)) {
+    Layout_.PaperType = options.PaperType;
+    Layout_.Width = Paper_.Width;
+    Layout_.Height = Paper_.Height;
+  }
+
+  void AddSong(const SongSheet& sheet) {
+    Sheet_ = &sheet;
+    Song_ = sheet.Source;
+    NewPage(false);
+    Heading();
+    if (Options_.Diagrams == DiagramPlace::Top && !sheet.Grid.empty()) {
+      ChordGrid();
+      Place(Gap(HeadingGap));
+    }
+    for (const SongItem& item : Song_->Items) Item(item);
+    if (Options_.Diagrams == DiagramPlace::Bottom && !sheet.Grid.empty()) {
+      Place(Gap(GridGap));
+      ChordGrid();
+    }
+    if (!Song_->Meta.Copyright.empty()) {
+      Place(Gap(BlankGap));
+      TextBlock(Song_->Meta.Copyright, SmallSize, Italic, false);
+    }
+    if (Options_.OnePage) Layout_.Height = std::max({Layout_.Height, Y_ + Margin, Paper_.Height});
+  }
+
+  SheetLayout Finish(std::string title) {
+    Layout_.Title = std::move(title);
+    if (!Options_.OnePage && Layout_.Pages.size() > 1) {
+      for (std::size_t p = 0; p < Layout_.Pages.size(); ++p) {
+        Layout_.Pages[p].Texts.push_back(Text(Paper_.Width / 2, Paper_.Height - Margin / 2, SmallSize,
+                                              std::to_string(p + 1), {}, TextAnchor::Middle));
+      }
+    }
+    return std::move(Layout_);
+  }
+
+ private:
+  int Room() const { return Paper_.Width - 2 * Margin; }
+  int Bottom() const { return Options_.OnePage ? INT_MAX : Paper_.Height - Margin; }
+
+  void NewPage(bool continued) {
+    Layout_.Pages.emplace_back();
+    Y_ = Margin;
+    PageTop_ = Y_;
+    LastBar_ = -1;
+    if (continued && !Song_->Meta.Title.empty()) {
+      Layout_.Pages.back().Texts.push_back(Text(Paper_.Width - Margin, Margin + SmallSize, SmallSize,
+                                                Song_->Meta.Title, Italic, TextAnchor::End));
+      Y_ += RunningHeadRoom;
+      PageTop_ = Y_;
+    }
+  }
+
+  void Place(Block block) {
+    if (block.Skippable && Y_ == PageTop_) return;
+    if (Y_ + block.Height > Bottom() && Y_ > PageTop_) NewPage(true);
+    if (block.Skippable && Y_ == PageTop_) return;
+    SheetPage& page = Layout_.Pages.back();
+    const Shift shift{Y_};
+    for (BoxElement& e : block.Shapes) {
+      std::visit(
+          [&](auto& shape) {
+            shift(shape);
+            Add(page.Shapes, std::move(shape));
+          },
+          e);
+    }
+    for (BoxText& t : block.Texts) {
+      shift(t);
+      page.Texts.push_back(std::move(t));
+    }
+    for (PlacedBox& b : block.Boxes) {
+      b.Y += Y_;
+      page.Boxes.push_back(std::move(b));
+    }
+    if (block.Chorus && block.Height > 0) {
+      // A chorus bar grows down through the blocks that follow it on the page.
+      if (LastBar_ >= 0) {
+        auto& bar = std::get<BoxBar>(page.Shapes[static_cast<std::size_t>(LastBar_)]);
+        if (bar.Y + bar.Height == Y_) {
+          bar.Height += block.Height;
+        } else {
+          LastBar_ = -1;
+        }
+      }
+      if (LastBar_ < 0) {
+        Add(page.Shapes, BoxBar{BarX, Y_, BarWidth, block.Height, 0, 0});
+        LastBar_ = static_cast<int>(page.Shapes.size()) - 1;
+      }
+    } else if (block.Height > 0) {
+      LastBar_ = -1;
+    }
+    Y_ += block.Height;
+  }
+
+  static Block Gap(int height, bool chorus = false) {
+    Block b;
+    b.Height = height;
+    b.Skippable = true;
+    b.Chorus = chorus;
+    return b;
+  }
+
+  // One line of text at most the room wide: a size that fits.
+  int Fitting(const std::string& text, int size, FontSpec font) const {
+    const double width = Metrics_.Advance(text, font, size);
+    if (width <= Room() || width <= 0) return size;
+    return std::max(1, static_cast<int>(size * Room() / width));
+  }
+
+  void CentredLine(const std::string& text, int size, FontSpec font, int rowHeight) {
+    if (text.empty()) return;
+    Block b;
+    const int fitted = Fitting(text, size, font);
+    b.Height = rowHeight;
+    b.Texts.push_back(
+        Text(Paper_.Width / 2, Round(rowHeight * 0.78), fitted, text, font, TextAnchor::Middle));
+    Place(std::move(b));
+  }
+
+  static std::string Joined(const std::vector<std::string>& parts, const std::string& between) {
+    std::string joined;
+    for (const std::string& part : parts) {
+      if (part.empty()) continue;
+      if (!joined.empty()) joined += between;
+      joined += part;
+    }
+    return joined;
+  }
+
+  // The key as the song shows it: moved by the transposition its chords are shown with.
+  std::string ShownKey() const {
+    if (Song_->Keys.empty()) return {};
+    const KeyAt& key = Song_->Keys.front();
+    int moved = key.Transpose;
+    for (const SongItem& item : Song_->Items) {
+      const auto first = std::find_if(item.Chords.begin(), item.Chords.end(), [](const ChordAt& c) {
+        return c.Kind == ChordKind::Chord && c.Key == 0;
+      });
+      if (first != item.Chords.end()) {
+        moved = first->Transpose;
+        break;
+      }
+    }
+    return TransposeKeyText(key.Text, moved + Sheet_->Transpose);
+  }
+
+  void Heading() {
+    const SongMeta& m = Song_->Meta;
+    const int before = Y_;
+    if (!m.Title.empty()) CentredLine(m.Title, TitleSize, Bold, 90);
+    for (const std::string& subtitle : m.Subtitles) CentredLine(subtitle, SubtitleSize, {}, 60);
+    CentredLine(Joined(m.Artists, ", "), CreditSize, Italic, 52);
+    std::vector<std::string> credits;
+    if (!m.Lyricists.empty()) credits.push_back("Words: " + Joined(m.Lyricists, ", "));
+    if (!m.Composers.empty()) credits.push_back("Music: " + Joined(m.Composers, ", "));
+    if (!m.Arrangers.empty()) credits.push_back("Arranged by " + Joined(m.Arrangers, ", "));
+    CentredLine(Joined(credits, Dot), CreditSize, {}, 52);
+    CentredLine(Joined({m.Album, m.Year}, Dot), CreditSize, {}, 52);
+    std::vector<std::string> details;
+    if (const std::string key = ShownKey(); !key.empty()) details.push_back("Key " + key);
+    if (Sheet_->Capo > 0) details.push_back("Capo " + std::to_string(Sheet_->Capo));
+    if (!m.Tempo.empty()) details.push_back("Tempo " + m.Tempo);
+    if (!m.Time.empty()) details.push_back("Time " + m.Time);
+    if (!m.Duration.empty()) details.push_back("Duration " + m.Duration);
+    if (!Sheet_->Tuning.empty()) details.push_back("Tuning " + Sheet_->Tuning);
+    CentredLine(Joined(details, Dot), CreditSize, {}, 52);
+    if (Y_ > before) Place(Gap(HeadingGap));
+  }
+
+  void ChordGrid() {
+    std::vector<ChordBoxDrawing> drawings = DrawEntries(Sheet_->Grid, Options_.LeftHanded);
+    int tallest = ChordBoxHeight;
+    for (const ChordBoxDrawing& d : drawings) tallest = std::max(tallest, d.Height);
+    const BoxRows rows =
+        RowsFor(Margin, Room(), GridColumns, tallest, GridMaxScale, GridColumnGap, GridRowGap);
+    for (std::size_t i = 0; i < drawings.size(); i += GridColumns) {
+      Block row;
+      row.Height = i + GridColumns < drawings.size() ? rows.RowPitch : rows.BoxHeight;
+      for (std::size_t c = 0; c < GridColumns && i + c < drawings.size(); ++c) {
+        row.Boxes.push_back(rows.Place(static_cast<int>(c), 0, std::move(drawings[i + c])));
+      }
+      Place(std::move(row));
+    }
+  }
+
+  // Plain text broken into lines at blanks, each at most the room wide.
+  void TextBlock(const std::string& text, int size, FontSpec font, bool chorus) {
+    LyricLine line{text, {}, {}};
+    for (const LyricLine& part : Broken(std::move(line), size, font)) {
+      Block b;
+      b.Height = Round(size * 1.3);
+      b.Chorus = chorus;
+      b.Texts.push_back(Text(Margin, Round(size * 1.0), size, part.Text, font));
+      Place(std::move(b));
+    }
+  }
+
+  // The line, and the rest after a break at the last blank where it still fits, again and again.
+  std::vector<LyricLine> Broken(LyricLine line, int size, FontSpec font) const {
+    std::vector<LyricLine> lines;
+    int room = Room();
+    for (;;) {
+      const std::vector<Segment> segments = Segments(line.Text, line.Runs);
+      const auto width = [&](std::size_t end) {
+        return Width(line.Text, segments, end, Metrics_, font, size);
+      };
+      std::size_t cut = std::string::npos;
+      if (width(line.Text.size()) > room) {
+        for (std::size_t p = line.Text.find(' ', 1); p != std::string::npos; p = line.Text.find(' ', p + 1)) {
+          if (width(p) > room) break;
+          if (!Blank(std::string_view(line.Text).substr(0, p))) cut = p;
+        }
+      }
+      if (cut == std::string::npos) {
+        lines.push_back(std::move(line));
+        return lines;
+      }
+      LyricLine first{line.Text.substr(0, cut), {}, {}}, rest{line.Text.substr(cut + 1), {}, {}};
+      for (const StyledRun& r : line.Runs) {
+        if (r.Begin < cut) first.Runs.push_back({r.Begin, std::min(r.End, cut), r.Style});
+        if (r.End > cut + 1)
+          rest.Runs.push_back({std::max(r.Begin, cut + 1) - (cut + 1), r.End - (cut + 1), r.Style});
+      }
+      for (ChordOverLyric& c : line.Chords) {
+        if (c.Offset <= cut) {
+          first.Chords.push_back(std::move(c));
+        } else {
+          c.Offset -= cut + 1;
+          rest.Chords.push_back(std::move(c));
+        }
+      }
+      lines.push_back(std::move(first));
+      line = std::move(rest);
+      room = Room() - WrapIndent;
+    }
+  }
+
+  void Lyrics(const SongItem& item) {
+    LyricLine line{item.Text, item.Runs, {}};
+    for (const ChordAt& chord : item.Chords) {
+      const FontSpec font = chord.Kind == ChordKind::Annotation ? Italic : ChordFont;
+      line.Chords.push_back({chord.Offset, ShownChord(*Song_, chord, Sheet_->Transpose), font});
+    }
+    const std::vector<LyricLine> parts = Broken(std::move(line), LyricSize, LyricFont);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const LyricLine& part = parts[i];
+      const int left = Margin + (i > 0 ? WrapIndent : 0);
+      const bool chords = !part.Chords.empty();
+      const bool words = !Blank(part.Text);
+      Block b;
+      b.Chorus = item.Section == SectionKind::Chorus;
+      b.Height = (chords ? ChordRow : 0) + (words || !chords ? LyricRow : 0);
+      if (chords) {
+        const std::vector<double> xs = ChordPositions(part.Text, part.Runs, part.Chords, Metrics_);
+        for (std::size_t c = 0; c < part.Chords.size(); ++c) {
+          b.Texts.push_back(
+              Text(left + Round(xs[c]), ChordBaseline, ChordSize, part.Chords[c].Text, part.Chords[c].Font));
+        }
+      }
+      if (words) {
+        const int baseline = (chords ? ChordRow : 0) + LyricBaseline;
+        const std::vector<Segment> segments = Segments(part.Text, part.Runs);
+        for (const Segment& s : segments) {
+          const std::string piece = part.Text.substr(s.Begin, s.End - s.Begin);
+          const int x = left + Round(Width(part.Text, segments, s.Begin, Metrics_));
+          if (s.Style == TextStyle::Highlight) {
+            const double w = Metrics_.Advance(piece, LyricFont, LyricSize);
+            Add(b.Shapes, Background(x, baseline, Round(w), LyricFont, LyricSize, HighlightGrey));
+          }
+          if (!Blank(piece)) b.Texts.push_back(Text(x, baseline, LyricSize, piece, FontOf(s.Style)));
+        }
+      }
+      Place(std::move(b));
+    }
+  }
+
+  // The grey ground behind a text of the given width whose baseline is at y.
+  BoxBar Background(int x, int y, int width, FontSpec font, int size, int grey) const {
+    const int top = y - Round(Metrics_.Ascent(font, size)) - 4;
+    const int bottom = y + Round(Metrics_.Descent(font, size)) + 4;
+    return BoxBar{x - 8, top, width + 16, bottom - top, 0, grey};
+  }
+
+  void Comment(const std::string& text, TextStyle style, bool chorus) {
+    const FontSpec font = style == TextStyle::Italic                                  ? Italic
+                          : style == TextStyle::Highlight || style == TextStyle::Bold ? Bold
+                                                                                      : FontSpec{};
+    for (const LyricLine& part : Broken(LyricLine{text, {}, {}}, CommentSize, font)) {
+      Block b;
+      b.Chorus = chorus;
+      b.Height = CommentRow;
+      const int width = Round(Metrics_.Advance(part.Text, font, CommentSize));
+      if (style == TextStyle::Plain || style == TextStyle::Highlight) {
+        Add(b.Shapes, Background(Margin, CommentBaseline, width, font, CommentSize,
+                                 style == TextStyle::Plain ? CommentGrey : HighlightGrey));
+      } else if (style == TextStyle::Boxed) {
+        const BoxBar ground = Background(Margin, CommentBaseline, width, font, CommentSize, 0);
+        constexpr int Line = 3;
+        Add(b.Shapes, BoxBar{ground.X, ground.Y, ground.Width, Line, 0, 0});
+        Add(b.Shapes, BoxBar{ground.X, ground.Y + ground.Height - Line, ground.Width, Line, 0, 0});
+        Add(b.Shapes, BoxBar{ground.X, ground.Y, Line, ground.Height, 0, 0});
+        Add(b.Shapes, BoxBar{ground.X + ground.Width - Line, ground.Y, Line, ground.Height, 0, 0});
+      }
+      b.Texts.push_back(Text(Margin, CommentBaseline, CommentSize, part.Text, font));
+      Place(std::move(b));
+    }
+  }
+
+  void FixedLine(const std::string& text, bool chorus) {
+    Block b;
+    b.Chorus = chorus;
+    b.Height = FixedRow;
+    if (!Blank(text)) b.Texts.push_back(Text(Margin, FixedBaseline, FixedSize, text, Fixed));
+    Place(std::move(b));
+  }
+
+  // A grid line as written, its chords as the song shows them.
+  std::string ShownGrid(const SongItem& item) const {
+    std::string shown;
+    std::size_t at = 0;
+    for (const ChordAt& chord : item.Chords) {
+      if (chord.Offset < at || chord.Offset > item.Text.size()) continue;
+      shown += item.Text.substr(at, chord.Offset - at);
+      shown += ShownChord(*Song_, chord, Sheet_->Transpose);
+      at = std::min(item.Text.size(), chord.Offset + chord.Text.size());
+    }
+    return shown + item.Text.substr(at);
+  }
+
+  void Item(const SongItem& item) {
+    const bool chorus = item.Section == SectionKind::Chorus;
+    switch (item.Kind) {
+      case ItemKind::Lyrics:
+        Lyrics(item);
+        break;
+      case ItemKind::Comment:
+        Comment(item.Text, item.Style, chorus);
+        break;
+      case ItemKind::Tab:
+        FixedLine(item.Text, chorus);
+        break;
+      case ItemKind::Grid:
+        FixedLine(ShownGrid(item), chorus);
+        break;
+      case ItemKind::Blank:
+        Place(Gap(BlankGap, chorus));
+        break;
+      case ItemKind::SectionStart:
+        if (!item.Text.empty()) TextBlock(item.Text, LabelSize, Bold, chorus);
+        break;
+      case ItemKind::ChorusRecall:
+        Comment(item.Text.empty() ? "Chorus" : item.Text, TextStyle::Plain, true);
+        break;
+      case ItemKind::NewPage:
+        if (!Options_.OnePage && Y_ > PageTop_) NewPage(true);
+        break;
+      case ItemKind::SectionEnd:
+        break;
+    }
+  }
+
+  const SongSheetOptions& Options_;
+  const TextMetrics& Metrics_;
+  PaperSize Paper_;
+  SheetLayout Layout_;
+  const SongSheet* Sheet_ = nullptr;
+  const Song* Song_ = nullptr;
+  int Y_ = 0;
+  int PageTop_ = 0;
+  int LastBar_ = -1;  // the index in the page's shapes of the chorus bar still growing
+};
+
+}  // namespace
+
+std::vector<double> ChordPositions(const std::string& lyric, const std::vector<StyledRun>& runs,
+                                   const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics) {
+  const std::vector<Segment> segments = Segments(lyric, runs);
+  std::vector<double> xs;
+  double end = -1e9;
+  for (const ChordOverLyric& chord : chords) {
+    const double syllable = Width(lyric, segments, std::min(chord.Offset, lyric.size()), metrics);
+    const double x = std::max(syllable, end + metrics.Advance(" ", chord.Font, ChordSize));
+    xs.push_back(x);
+    end = x + metrics.Advance(chord.Text, chord.Font, ChordSize);
+  }
+  return xs;
+}
+
+SheetLayout LayOutSongs(const std::vector<SongSheet>& songs, const SongSheetOptions& options,
+                        const TextMetrics& metrics) {
+  SongPager pager(options, metrics);
+  std::vector<std::string> titles;
+  for (const SongSheet& song : songs) {
+    if (song.Source == nullptr) continue;
+    pager.AddSong(song);
+    titles.push_back(song.Source->Meta.Title);
+  }
+  std::string title;
+  for (const std::string& t : titles) {
+    if (t.empty()) continue;
+    if (!title.empty()) title += ", ";
+    title += t;
+  }
+  return pager.Finish(Shortened(title));
+}
+
+}  // namespace velmora
