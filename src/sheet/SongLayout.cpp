@@ -305,7 +305,7 @@ class SongPager {
     if (!m.Tempo.empty()) details.push_back("Tempo " + m.Tempo);
     if (!m.Time.empty()) details.push_back("Time " + m.Time);
     if (!m.Duration.empty()) details.push_back("Duration " + m.Duration);
-    if (!Sheet_->Tuning.empty()) details.push_back("Tuning " + Sheet_->Tuning);
+    if (!Sheet_->Tuning.empty()) details.push_back(Sheet_->Tuning);
     CentredLine(Joined(details, Dot), CreditSize, {}, 52);
     if (Y_ > before) Place(Gap(HeadingGap));
   }

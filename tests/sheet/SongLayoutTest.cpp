@@ -1,0 +1,363 @@
+// The song sheet's layout, measured by the fixed-ratio metrics (a lyric character 20 units wide,
+// a chord character 19.8): chords over the first letter of their syllable and pushed right only
+// where they would meet, the chorus bar, comments, tab and grid blocks, breaking lines and
+// pages, the chord grid's place, the details at the top.
+#include "sheet/SongLayout.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "sheet/SheetSvg.h"
+#include "songs/ReadChordPro.h"
+
+namespace velmora {
+namespace {
+
+constexpr int Margin = 150;
+constexpr double Letter = 20;   // a lyric character
+constexpr double Chord = 19.8;  // a bold chord character, and a blank between chords
+
+const FixedRatioMetrics Metrics;
+
+struct Laid {
+  ChordProRead Read;
+  SheetLayout Layout;
+};
+
+Laid LayOut(const std::string& text, SongSheetOptions options = {}, int transpose = 0,
+            std::vector<SheetEntry> grid = {}) {
+  Laid laid{ReadChordPro(text), {}};
+  std::vector<SongSheet> sheets;
+  for (const Song& song : laid.Read.Songs) sheets.push_back({&song, transpose, 0, "", grid});
+  laid.Layout = LayOutSongs(sheets, options, Metrics);
+  return laid;
+}
+
+// The texts of a page with this content, in order.
+std::vector<BoxText> Find(const SheetPage& page, const std::string& content) {
+  std::vector<BoxText> found;
+  for (const BoxText& t : page.Texts) {
+    if (t.Content == content) found.push_back(t);
+  }
+  return found;
+}
+
+const BoxText& One(const SheetPage& page, const std::string& content) {
+  static const BoxText none{};
+  const auto found = std::find_if(page.Texts.begin(), page.Texts.end(),
+                                  [&](const BoxText& t) { return t.Content == content; });
+  EXPECT_NE(found, page.Texts.end()) << "no text '" << content << "'";
+  return found == page.Texts.end() ? none : *found;
+}
+
+std::vector<BoxBar> Bars(const SheetPage& page, int grey) {
+  std::vector<BoxBar> bars;
+  for (const BoxElement& e : page.Shapes) {
+    if (const auto* bar = std::get_if<BoxBar>(&e); bar != nullptr && bar->Grey == grey) bars.push_back(*bar);
+  }
+  return bars;
+}
+
+struct ChordsCase {
+  const char* What;
+  std::string Lyric;
+  std::vector<StyledRun> Runs;
+  std::vector<ChordOverLyric> Chords;
+  std::vector<double> Xs;
+};
+
+class ChordPositionsTest : public testing::TestWithParam<ChordsCase> {};
+
+TEST_P(ChordPositionsTest, OverTheSyllablePushedRightOnlyOnOverlap) {
+  const ChordsCase& c = GetParam();
+  const std::vector<double> xs = ChordPositions(c.Lyric, c.Runs, c.Chords, Metrics);
+  ASSERT_EQ(xs.size(), c.Xs.size());
+  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.Xs[i], 1e-9) << c.What << " chord " << i;
+}
+
+const ChordsCase ChordsCases[] = {
+    {"each chord over the first letter of its syllable",
+     "Swing low, sweet chariot",
+     {},
+     {{6, "D", ChordFont}, {17, "G", ChordFont}, {22, "D", ChordFont}},
+     {6 * Letter, 17 * Letter, 22 * Letter}},
+    {"a chord that would run into the one before moves right by a blank after it, the next not",
+     "Amazing grace",
+     {},
+     {{0, "Am7", ChordFont}, {1, "D7", ChordFont}, {8, "G", ChordFont}},
+     {0, 3 * Chord + Chord, 8 * Letter}},
+    {"a push carries on to the next chord where that still meets it",
+     "la la la",
+     {},
+     {{0, "Cmaj7", ChordFont}, {1, "G", ChordFont}, {2, "Am", ChordFont}},
+     {0, 6 * Chord, 6 * Chord + 2 * Chord}},
+    {"a line of chords alone stands on its blanks",
+     "      ",
+     {},
+     {{0, "C", ChordFont}, {3, "G", ChordFont}, {6, "Am", ChordFont}},
+     {0, 3 * Letter, 6 * Letter}},
+    {"a bold stretch before the chord is measured bold",
+     "sweet chariot",
+     {{0, 5, TextStyle::Bold}},
+     {{6, "G", ChordFont}},
+     {5 * Letter * 1.1 + Letter}},
+    {"wide East Asian characters are twice as wide, combining marks nothing",
+     "\xE3\x81\x95\xE3\x81\x8F\xE3\x82\x89 ka\xCC\x81ze",
+     {},
+     {{10, "Em", ChordFont}, {15, "B7", ChordFont}},
+     {3 * 2 * Letter + Letter, 3 * 2 * Letter + Letter + 3 * Letter}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Lines, ChordPositionsTest, testing::ValuesIn(ChordsCases));
+
+TEST(SongLayoutTest, ChordsStandOverTheirLyricLine) {
+  const Laid laid = LayOut("{title: Swing Low}\nSwing [D]low, sweet [G]chari[D]ot\n");
+  ASSERT_EQ(laid.Layout.Pages.size(), 1u);
+  const SheetPage& page = laid.Layout.Pages[0];
+  const BoxText& lyric = One(page, "Swing low, sweet chariot");
+  const BoxText& g = One(page, "G");
+  EXPECT_EQ(lyric.X, Margin);
+  EXPECT_EQ(g.X, Margin + 17 * Letter);
+  EXPECT_EQ(g.Font, ChordFont);
+  EXPECT_LT(g.Y, lyric.Y);
+  EXPECT_GT(g.Y, lyric.Y - 2 * LyricSize) << "the chord belongs to the line under it";
+  const std::vector<BoxText> ds = Find(page, "D");
+  ASSERT_EQ(ds.size(), 2u);
+  EXPECT_EQ(ds[0].X, Margin + 6 * Letter);
+  EXPECT_EQ(ds[1].X, Margin + 22 * Letter);
+  for (const BoxText& t : page.Texts) EXPECT_EQ(t.Content.find('['), std::string::npos) << t.Content;
+}
+
+TEST(SongLayoutTest, ALineOfChordsAloneHasNoLyricRow) {
+  const Laid laid = LayOut("[C] [G] [Am]\nwords\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& c = One(page, "C");
+  const BoxText& words = One(page, "words");
+  EXPECT_EQ(One(page, "G").Y, c.Y);
+  EXPECT_EQ(page.Texts.size(), 4u) << "three chords and a line of words, no text of blanks";
+  EXPECT_LT(words.Y - c.Y, 2 * LyricSize);
+}
+
+TEST(SongLayoutTest, TheChorusHasABarBesideItAndTheRecallToo) {
+  const Laid laid = LayOut(
+      "Verse [D]one\n{soc}\n[D]Swing low\n\nComin' for to [A7]carry me home\n{eoc}\nVerse "
+      "[G]two\n{chorus}\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const std::vector<BoxBar> bars = Bars(page, 0);
+  ASSERT_EQ(bars.size(), 2u) << "one bar for the chorus, a blank line within it included, one for the recall";
+  const BoxText& first = One(page, "Swing low");
+  const BoxText& last = One(page, "Comin' for to carry me home");
+  const BoxBar& bar = bars[0];
+  EXPECT_LT(bar.X + bar.Width, Margin);
+  const std::vector<BoxText> ds = Find(page, "D");
+  ASSERT_EQ(ds.size(), 2u);
+  EXPECT_LE(bar.Y, ds[1].Y - Metrics.Ascent(ChordFont, ChordSize)) << "from above the chorus's first chords";
+  EXPECT_GT(bar.Y + bar.Height, last.Y);
+  EXPECT_LT(bar.Y, first.Y);
+  EXPECT_GT(One(page, "Verse one").Y, 0);
+  EXPECT_GE(One(page, "G").Y - Metrics.Ascent(ChordFont, ChordSize), bar.Y + bar.Height)
+      << "the second verse has no bar";
+  const BoxText& recall = One(page, "Chorus");
+  EXPECT_LE(bars[1].Y, recall.Y - LyricSize / 2);
+  EXPECT_GE(bars[1].Y + bars[1].Height, recall.Y);
+}
+
+TEST(SongLayoutTest, CommentsInTheirStyles) {
+  const Laid laid = LayOut("{c: Intro}\n{ci: softly}\n{cb: Coda}\n{highlight: Key change}\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& plain = One(page, "Intro");
+  const std::vector<BoxBar> grounds = Bars(page, 228);
+  ASSERT_EQ(grounds.size(), 1u);
+  EXPECT_LT(grounds[0].X, plain.X);
+  EXPECT_GT(grounds[0].X + grounds[0].Width, plain.X + 5 * Letter * 38 / 40) << "the ground covers the text";
+  EXPECT_LT(grounds[0].Y, plain.Y - 38 / 2);
+  EXPECT_GT(grounds[0].Y + grounds[0].Height, plain.Y);
+  EXPECT_TRUE(One(page, "softly").Font.Italic);
+  const BoxText& coda = One(page, "Coda");
+  const std::vector<BoxBar> frame = Bars(page, 0);
+  ASSERT_EQ(frame.size(), 4u) << "four sides of a box";
+  int left = 1 << 20, top = 1 << 20, right = 0, bottom = 0;
+  for (const BoxBar& side : frame) {
+    left = std::min(left, side.X), top = std::min(top, side.Y);
+    right = std::max(right, side.X + side.Width), bottom = std::max(bottom, side.Y + side.Height);
+  }
+  const FontSpec plainFont{};
+  EXPECT_LT(left, coda.X);
+  EXPECT_GT(right, coda.X + Metrics.Advance("Coda", plainFont, 38));
+  EXPECT_LT(top, coda.Y - Metrics.Ascent(plainFont, 38));
+  EXPECT_GT(bottom, coda.Y + Metrics.Descent(plainFont, 38));
+  EXPECT_LT(bottom, One(page, "Key change").Y - Metrics.Ascent(plainFont, 38))
+      << "the box stays clear of the next line";
+  const BoxText& change = One(page, "Key change");
+  EXPECT_TRUE(change.Font.Bold);
+  ASSERT_EQ(Bars(page, 200).size(), 1u);
+}
+
+TEST(SongLayoutTest, TabAndGridAreFixedPitchAsWrittenTheGridTransposed) {
+  const Laid laid =
+      LayOut("{key: G}\n[G]la\n{sot}\ne|--0--3--|\n{eot}\n{sog}\n| G . C . | D7 . . . |\n{eog}\n", {}, 2);
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& tab = One(page, "e|--0--3--|");
+  EXPECT_EQ(tab.Font.Family, FontFamily::Fixed);
+  const BoxText& grid = One(page, "| A . D . | E7 . . . |");
+  EXPECT_EQ(grid.Font.Family, FontFamily::Fixed);
+  EXPECT_GT(grid.Y, tab.Y);
+  EXPECT_EQ(Find(page, "A").size(), 1u) << "the lyric's chord transposed too";
+}
+
+TEST(SongLayoutTest, ALineTooWideBreaksAtABlankTheChordsGoingWithTheirSyllables) {
+  // Ninety-five letters: five more than the 1800 units between the margins hold.
+  std::string words;
+  for (int i = 0; i < 19; ++i) words += (i == 0 ? "" : " ") + std::string("[C]aaaa");
+  const Laid laid = LayOut(words + "\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  std::vector<BoxText> lyrics;
+  for (const BoxText& t : page.Texts) {
+    if (t.Content.starts_with("aaaa")) lyrics.push_back(t);
+  }
+  ASSERT_EQ(lyrics.size(), 2u);
+  EXPECT_EQ(lyrics[0].Content.size(), 18u * 5 - 1) << "eighteen words fit in 89 letters";
+  EXPECT_EQ(lyrics[1].Content, "aaaa");
+  EXPECT_EQ(lyrics[1].X, Margin + 80) << "the rest indented";
+  const std::vector<BoxText> chords = Find(page, "C");
+  ASSERT_EQ(chords.size(), 19u);
+  EXPECT_EQ(chords[17].X, Margin + 17 * 5 * Letter);
+  EXPECT_EQ(chords[18].X, Margin + 80);
+  EXPECT_EQ(chords[18].Y, chords[0].Y + (lyrics[1].Y - lyrics[0].Y));
+}
+
+TEST(SongLayoutTest, EachSongFromANewPageALongOneOnMoreWithItsTitleAtTheTop) {
+  std::string text = "{title: Short}\n[C]one\n{ns}\n{title: Long}\n";
+  for (int i = 0; i < 120; ++i) text += "[G]line " + std::to_string(i) + "\n";
+  text += "{ns}\n{title: Last}\n[D]end\n";
+  const Laid laid = LayOut(text);
+  const SheetLayout& layout = laid.Layout;
+  ASSERT_GE(layout.Pages.size(), 4u);
+  EXPECT_EQ(layout.Title, "Short, Long, Last");
+  EXPECT_EQ(Find(layout.Pages[0], "Short").size(), 1u);
+  EXPECT_EQ(Find(layout.Pages[1], "Long").size(), 1u);
+  EXPECT_EQ(Find(layout.Pages.back(), "Last").size(), 1u);
+  EXPECT_EQ(Find(layout.Pages.back(), "end").size(), 1u);
+  const PaperSize paper = SizeOf(Paper::A4);
+  for (std::size_t p = 0; p < layout.Pages.size(); ++p) {
+    const SheetPage& page = layout.Pages[p];
+    EXPECT_EQ(Find(page, std::to_string(p + 1)).size(), 1u) << "page " << p + 1 << " has its number";
+    for (const BoxText& t : page.Texts) {
+      if (t.Content == std::to_string(p + 1)) continue;
+      EXPECT_GE(t.Y - t.Size, Margin - 1) << t.Content;
+      EXPECT_LE(t.Y, paper.Height - Margin) << t.Content;
+    }
+    // The lines go down the page without meeting.
+    int last = 0;
+    for (const BoxText& t : page.Texts) {
+      if (!t.Content.starts_with("line")) continue;
+      EXPECT_GE(t.Y, last + LyricSize) << t.Content;
+      last = t.Y;
+    }
+  }
+  for (std::size_t p = 2; p + 1 < layout.Pages.size(); ++p) {
+    const BoxText& head = One(layout.Pages[p], "Long");
+    EXPECT_TRUE(head.Font.Italic);
+    EXPECT_EQ(head.Anchor, TextAnchor::End);
+  }
+  EXPECT_EQ(Find(layout.Pages[2], "line 0").size() + Find(layout.Pages[1], "line 0").size(), 1u);
+}
+
+TEST(SongLayoutTest, OnePageAsLongAsTheSongNeeds) {
+  std::string text = "{title: Long}\n";
+  for (int i = 0; i < 120; ++i) text += "[G]line " + std::to_string(i) + "\n";
+  SongSheetOptions options;
+  options.OnePage = true;
+  const Laid laid = LayOut(text, options);
+  ASSERT_EQ(laid.Layout.Pages.size(), 1u);
+  EXPECT_GT(laid.Layout.Height, SizeOf(Paper::A4).Height);
+  EXPECT_EQ(Find(laid.Layout.Pages[0], "line 119").size(), 1u);
+  EXPECT_LE(One(laid.Layout.Pages[0], "line 119").Y, laid.Layout.Height - Margin);
+  EXPECT_EQ(Find(laid.Layout.Pages[0], "1").size(), 0u) << "a picture has no page number";
+}
+
+TEST(SongLayoutTest, TheChordGridAfterTheSongAtTheTopOrNone) {
+  const std::vector<SheetEntry> grid = {{"D", {0, 2, 3, 2, 0, -1, -1}, std::nullopt},
+                                        {"G", {0, 3, 0, 0, 0, 2, 3}, std::nullopt}};
+  const std::string text = "{title: Swing Low}\n[D]Swing low, sweet [G]chariot\n";
+  for (const DiagramPlace place : {DiagramPlace::Bottom, DiagramPlace::Top, DiagramPlace::None}) {
+    SongSheetOptions options;
+    options.Diagrams = place;
+    const Laid laid = LayOut(text, options, 0, grid);
+    const SheetPage& page = laid.Layout.Pages.at(0);
+    if (place == DiagramPlace::None) {
+      EXPECT_TRUE(page.Boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(page.Boxes.size(), 2u);
+    const PlacedBox& first = page.Boxes[0];
+    const BoxText& lyric = One(page, "Swing low, sweet chariot");
+    if (place == DiagramPlace::Bottom) {
+      EXPECT_GT(first.Y, lyric.Y);
+    } else {
+      EXPECT_LT(first.Y + first.Scale * first.Drawing.Height, One(page, "D").Y - ChordSize);
+      EXPECT_GT(first.Y, One(page, "Swing Low").Y);
+    }
+    EXPECT_EQ(page.Boxes[1].Y, first.Y);
+    EXPECT_GT(page.Boxes[1].X, first.X);
+    EXPECT_EQ(first.Drawing.Elements, DrawChordBox(ChordBoxOf("D", grid[0].Frets)).Elements);
+  }
+  SongSheetOptions left;
+  left.LeftHanded = true;
+  const Laid mirrored = LayOut(text, left, 0, grid);
+  EXPECT_EQ(mirrored.Layout.Pages.at(0).Boxes.at(0).Drawing.Elements,
+            DrawChordBox(ChordBoxOf("D", grid[0].Frets, std::nullopt, true)).Elements);
+}
+
+TEST(SongLayoutTest, TheDetailsAtTheTopTheKeyAsShown) {
+  const std::string text =
+      "{title: Amazing Grace}\n{subtitle: New Britain}\n{artist: Traditional}\n{lyricist: John Newton}\n"
+      "{composer: Anonymous}\n{album: Hymns}\n{year: 1779}\n{key: G}\n{tempo: 80}\n{time: 3/4}\n"
+      "A[G]mazing grace\n";
+  Laid laid{ReadChordPro(text), {}};
+  const SongSheet sheet{&laid.Read.Songs.at(0), 2, 2, "Tuning Drop D: D A D G B E", {}};
+  const SheetLayout layout = LayOutSongs({sheet}, {}, Metrics);
+  const SheetPage& page = layout.Pages.at(0);
+  const BoxText& title = One(page, "Amazing Grace");
+  EXPECT_TRUE(title.Font.Bold);
+  EXPECT_EQ(title.Anchor, TextAnchor::Middle);
+  std::vector<std::string> lines;
+  for (const BoxText& t : page.Texts) lines.push_back(t.Content);
+  const std::vector<std::string> top(lines.begin(), lines.begin() + 6);
+  EXPECT_EQ(
+      top,
+      (std::vector<std::string>{
+          "Amazing Grace", "New Britain", "Traditional", "Words: John Newton \xC2\xB7 Music: Anonymous",
+          "Hymns \xC2\xB7 1779",
+          "Key A \xC2\xB7 Capo 2 \xC2\xB7 Tempo 80 \xC2\xB7 Time 3/4 \xC2\xB7 Tuning Drop D: D A D G B E"}));
+  EXPECT_EQ(One(page, "A").X, Margin + Letter);
+}
+
+// One short song, laid out by the fixed ratios, as SVG: the golden file shows the whole page.
+TEST(SongLayoutTest, GoldenSvgOfAShortSong) {
+  const std::string text =
+      "{title: Swing Low, Sweet Chariot}\n{artist: Traditional}\n{key: D}\n\n{soc}\n"
+      "[D]Swing low, sweet [G]chari[D]ot,\nComin' for to carry me [A7]home.\n{eoc}\n\n"
+      "{c: Verse}\nI [D]looked over Jordan and [G]what did I [D]see?\n";
+  const std::vector<SheetEntry> grid = {
+      {"D", {0, 2, 3, 2, 0, -1, -1}, std::array<int, 7>{0, 2, 3, 1, 0, -1, -1}},
+      {"G", {0, 3, 0, 0, 0, 2, 3}, std::array<int, 7>{0, 3, 0, 0, 0, 1, 2}},
+      {"A7", {0, 0, 2, 0, 2, 0, -1}, std::array<int, 7>{0, 0, 2, 0, 1, 0, -1}}};
+  const Laid laid = LayOut(text, {}, 0, grid);
+  const std::string svg = SheetSvg(laid.Layout, 0, MeasuredFonts);
+  const std::string path = VELMORA_SOURCE_DIR "/tests/sheet/golden/swing-low.svg";
+  if (std::getenv("VELMORA_WRITE_GOLDEN") != nullptr) std::ofstream(path) << svg;
+  std::ifstream in(path);
+  std::stringstream golden;
+  golden << in.rdbuf();
+  EXPECT_EQ(svg, golden.str()) << "VELMORA_WRITE_GOLDEN=1 writes the test's SVG into " << path;
+}
+
+}  // namespace
+}  // namespace velmora
