@@ -109,7 +109,10 @@ std::string NotNumber(std::string_view word) { return Quoted(word) + " is not a 
 std::string Joined(const std::vector<int>& values) {
   if (values.empty()) return "-";
   std::string text;
-  for (int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+  for (int v : values) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(v);
+  }
   return text;
 }
 
@@ -174,8 +177,13 @@ class Replay {
     if (!x) return NotNumber(args[0]);
     if (!y) return NotNumber(args[1]);
     if (*x < 0 || *x >= CanvasWidth || *y < 0 || *y >= CanvasHeight) {
-      return "(" + Shortened(args[0]) + ", " + Shortened(args[1]) + ") is outside the client area (X 0.." +
-             std::to_string(CanvasWidth - 1) + ", Y 0.." + std::to_string(CanvasHeight - 1) + ")";
+      std::string message = "(";  // in steps: g++ 12 warns falsely of overlapping copies otherwise
+      message += Shortened(args[0]);
+      message += ", ";
+      message += Shortened(args[1]);
+      message += ") is outside the client area (X 0.." + std::to_string(CanvasWidth - 1) + ", Y 0..";
+      message += std::to_string(CanvasHeight - 1);
+      return message + ")";
     }
     MouseButton button = MouseButton::Left;
     if (args.size() == 3) {
