@@ -522,7 +522,7 @@ std::vector<double> ChordPositions(const std::string& lyric, const std::vector<S
   double end = -1e9;
   for (const ChordOverLyric& chord : chords) {
     const double syllable = Width(lyric, segments, std::min(chord.Offset, lyric.size()), metrics);
-    const double x = std::max(syllable, end + metrics.Advance(" ", chord.Font, ChordSize));
+    const double x = std::max(syllable, end + metrics.Advance("  ", chord.Font, ChordSize));
     xs.push_back(x);
     end = x + metrics.Advance(chord.Text, chord.Font, ChordSize);
   }

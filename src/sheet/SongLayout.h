@@ -44,7 +44,7 @@ SheetLayout LayOutSongs(const std::vector<SongSheet>& songs, const SongSheetOpti
                         const TextMetrics& metrics);
 
 // A chord over a line of lyrics: it starts where the lyric before its offset ends, and is pushed
-// right only where it would run into the chord before it.
+// right only where it would come too close to the chord before it.
 struct ChordOverLyric {
   std::size_t Offset = 0;
   std::string Text;
@@ -52,7 +52,8 @@ struct ChordOverLyric {
 };
 
 // The x of each chord, the line starting at x = 0: the measured width of the lyric before it (in
-// the faces of the styled runs), at least the end of the chord before it and a blank of its font.
+// the faces of the styled runs), at least the end of the chord before it and two blanks of its
+// font.
 std::vector<double> ChordPositions(const std::string& lyric, const std::vector<StyledRun>& runs,
                                    const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics);
 

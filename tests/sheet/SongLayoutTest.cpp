@@ -20,8 +20,9 @@ namespace velmora {
 namespace {
 
 constexpr int Margin = 150;
-constexpr double Letter = 20;   // a lyric character
-constexpr double Chord = 19.8;  // a bold chord character, and a blank between chords
+constexpr double Letter = 20;      // a lyric character
+constexpr double Chord = 19.8;     // a bold chord character
+constexpr double Gap = 2 * Chord;  // two blanks, at least, between chords
 
 const FixedRatioMetrics Metrics;
 
@@ -87,16 +88,16 @@ const ChordsCase ChordsCases[] = {
      {},
      {{6, "D", ChordFont}, {17, "G", ChordFont}, {22, "D", ChordFont}},
      {6 * Letter, 17 * Letter, 22 * Letter}},
-    {"a chord that would run into the one before moves right by a blank after it, the next not",
-     "Amazing grace",
+    {"a chord that would run into the one before moves right of it by two blanks, the next not",
+     "Amazing grace, how",
      {},
-     {{0, "Am7", ChordFont}, {1, "D7", ChordFont}, {8, "G", ChordFont}},
-     {0, 3 * Chord + Chord, 8 * Letter}},
+     {{0, "Am7", ChordFont}, {1, "D7", ChordFont}, {15, "G", ChordFont}},
+     {0, 3 * Chord + Gap, 15 * Letter}},
     {"a push carries on to the next chord where that still meets it",
      "la la la",
      {},
      {{0, "Cmaj7", ChordFont}, {1, "G", ChordFont}, {2, "Am", ChordFont}},
-     {0, 6 * Chord, 6 * Chord + 2 * Chord}},
+     {0, 5 * Chord + Gap, 5 * Chord + Gap + Chord + Gap}},
     {"a line of chords alone stands on its blanks",
      "      ",
      {},
@@ -108,10 +109,10 @@ const ChordsCase ChordsCases[] = {
      {{6, "G", ChordFont}},
      {5 * Letter * 1.1 + Letter}},
     {"wide East Asian characters are twice as wide, combining marks nothing",
-     "\xE3\x81\x95\xE3\x81\x8F\xE3\x82\x89 ka\xCC\x81ze",
+     "\xE3\x81\x95\xE3\x81\x8F\xE3\x82\x89 ka\xCC\x81ze fuku",
      {},
-     {{10, "Em", ChordFont}, {15, "B7", ChordFont}},
-     {3 * 2 * Letter + Letter, 3 * 2 * Letter + Letter + 3 * Letter}},
+     {{10, "Em", ChordFont}, {17, "B7", ChordFont}},
+     {3 * 2 * Letter + Letter, 3 * 2 * Letter + Letter + 5 * Letter}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, ChordPositionsTest, testing::ValuesIn(ChordsCases));
