@@ -422,6 +422,22 @@ function benchmarkRows(dir, read, rows, goals) {
     rows.push([sheetWhat, 'not built', '', '']);
     goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', '-', 'not run']);
   }
+
+  // Songs in ChordPro to the PDF written: a songbook of 200 songs and one song.
+  for (const [name, what, limit] of [
+    ['BM_SongbookOf200SongsToPdf', 'a 200-song songbook to PDF, ChordPro to file', 2000],
+    ['BM_OneSongToPdf', 'one song to PDF, ChordPro to file', 50],
+  ]) {
+    const needed = `< ${limit >= 1000 ? `${limit / 1000} s` : `${limit} ms`}`;
+    if (bench[name]) {
+      const ms = get(name).ms;
+      rows.push([`velmora-cli song, ${what} (${fmt(counter(name, 'bytes') / 1024)} KiB)`, dur(ms), '', '']);
+      goals.push([what, needed, `${dur(ms)} (${fmt(ms / limit)}x the ${needed.slice(2)})`, verdict(ms < limit)]);
+    } else {
+      rows.push([`velmora-cli song, ${what}`, 'not built', '', '']);
+      goals.push([what, needed, '-', 'not run']);
+    }
+  }
 }
 
 // The start-up beside the two Qt windows: times, counted instructions, memory and the way out.

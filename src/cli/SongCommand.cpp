@@ -282,10 +282,11 @@ int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters&
   gridOptions.Transpose = o.Transpose.value_or(0);
 
   std::vector<SongSheet> sheets;
+  SongGridCache cache;
   for (const SongFile& file : files) {
     std::vector<SongWarning> warnings = file.Read.Warnings;
     for (const Song& song : file.Read.Songs) {
-      SongGrid grid = GridOfSong(song, config.Tables, gridOptions);
+      SongGrid grid = GridOfSong(song, config.Tables, gridOptions, &cache);
       warnings.insert(warnings.end(), grid.Warnings.begin(), grid.Warnings.end());
       sheets.push_back({&song, gridOptions.Transpose, grid.Capo, tuningText, std::move(grid.Entries)});
     }

@@ -48,9 +48,36 @@ SheetEntry DefinedEntry(const ChordDefine& define, const std::string& title) {
   return SheetEntry{title, define.Frets, fingers};
 }
 
+// The box of a chord as written and as shown, or why it has none; from the cache when it holds it.
+std::variant<SheetEntry, std::string> Found(const std::string& written, const std::string& shown,
+                                            int songCapo, int capo, const ConfigTables& tables,
+                                            const SongGridOptions& options, SongGridCache* cache) {
+  std::string key = written + '\n' + shown + '\n' + std::to_string(songCapo) + '\n' + std::to_string(capo);
+  for (int s = 1; s <= StringCount; ++s)
+    key += ' ' + std::to_string(options.Tuning[static_cast<std::size_t>(s)]);
+  if (cache != nullptr) {
+    if (const auto hit = cache->Found.find(key); hit != cache->Found.end()) return hit->second;
+  }
+  // Read as written, so that a warning names the chord in the file.
+  const SongChordRead read = ReadSongChord(written, tables);
+  const SongChordRead moved = read.Voice && shown != written ? ReadSongChord(shown, tables) : read;
+  std::variant<SheetEntry, std::string> found = moved.Error;
+  if (moved.Voice) {
+    const auto entry = EasiestEntry(shown, Raised(*moved.Voice, songCapo), options.Tuning, capo);
+    if (entry) {
+      found = *entry;
+    } else {
+      found = "no fingering of " + Quoted(shown, '"') + " in this tuning";
+    }
+  }
+  if (cache != nullptr) cache->Found.emplace(std::move(key), found);
+  return found;
+}
+
 }  // namespace
 
-SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options) {
+SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options,
+                    SongGridCache* cache) {
   SongGrid grid;
   const int songCapo = song.Meta.Capo.value_or(0);
   grid.Capo = options.Capo.value_or(songCapo);
@@ -72,16 +99,12 @@ SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGrid
           grid.Entries.push_back(DefinedEntry(*define->second, shown));
           continue;
         }
-        // Read as written, so that a warning names the chord in the file.
-        const SongChordRead written = ReadSongChord(chord.Text, tables);
-        const SongChordRead read = written.Voice ? ReadSongChord(shown, tables) : written;
-        std::optional<SheetEntry> entry;
-        if (read.Voice) entry = EasiestEntry(shown, Raised(*read.Voice, songCapo), options.Tuning, grid.Capo);
-        if (entry) {
-          grid.Entries.push_back(std::move(*entry));
+        const std::variant<SheetEntry, std::string> found =
+            Found(chord.Text, shown, songCapo, grid.Capo, tables, options, cache);
+        if (const auto* entry = std::get_if<SheetEntry>(&found)) {
+          grid.Entries.push_back(*entry);
         } else {
-          refusal[shown] =
-              read.Voice ? "no fingering of " + Quoted(shown, '"') + " in this tuning" : read.Error;
+          refusal[shown] = std::get<std::string>(found);
         }
       }
       if (const auto why = refusal.find(shown);

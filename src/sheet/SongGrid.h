@@ -3,7 +3,10 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
+#include <string>
+#include <variant>
 #include <vector>
 
 #include "globals/ConfigTables.h"
@@ -25,6 +28,12 @@ struct SongGrid {
   int Capo = 0;                       // the capo the boxes are played above (0 none)
 };
 
+// The boxes found for the chords of a songbook's songs, so that a chord is read and fingered once
+// however many songs it stands in.
+struct SongGridCache {
+  std::map<std::string, std::variant<SheetEntry, std::string>> Found;  // an entry, or why none
+};
+
 // The chords of the lyrics and the grid blocks as the song shows them (transposed). A chord the
 // song {define}s is drawn as defined, unless the command's capo asks for other shapes; any other
 // chord is read as a symbol of the tables and drawn in its easiest fingering with its finger
@@ -32,6 +41,7 @@ struct SongGrid {
 // boxes show them as written. With the command's capo they sound as shown and the boxes show the
 // shapes above that capo, as a chord sheet's do. A chord that cannot be read, or has no
 // fingering, is left out, with a warning on each line where it stands.
-SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options);
+SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options,
+                    SongGridCache* cache = nullptr);
 
 }  // namespace velmora
