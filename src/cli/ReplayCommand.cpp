@@ -14,6 +14,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
+#include "globals/AsciiText.h"
 #include "globals/Cp1252.h"
 #include "mainwindow/Logic.h"
 #include "raster/TextRenderer.h"
@@ -58,28 +59,13 @@ constexpr NamedKey NamedKeys[] = {
 
 constexpr ListId AllLists[] = {ListId::ListBox1, ListId::ListBox2, ListId::ListBox3, ListId::ListBox4};
 
-std::string Lower(std::string_view word) {
-  std::string lower(word);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
-
 std::vector<std::string> Words(std::string_view line) {
-  std::vector<std::string> words;
-  std::size_t i = 0;
-  while (i < line.size()) {
-    while (i < line.size() && IsBlank(line[i])) ++i;
-    const std::size_t start = i;
-    while (i < line.size() && !IsBlank(line[i])) ++i;
-    if (i > start) words.emplace_back(line.substr(start, i - start));
-  }
-  return words;
+  const std::vector<std::string_view> words = WordsBetween(line, " \t\r\v\f");
+  return {words.begin(), words.end()};
 }
 
 std::optional<int> KeyCode(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = AsciiLower(name);
   if (lower.size() == 1 && lower[0] >= 'a' && lower[0] <= 'z') return vk::KeyA + (lower[0] - 'a');
   for (const NamedKey& key : NamedKeys) {
     if (key.Name == lower) return key.Code;
@@ -88,7 +74,7 @@ std::optional<int> KeyCode(std::string_view name) {
 }
 
 std::optional<MouseButton> ButtonNamed(std::string_view name) {
-  const std::string lower = Lower(name);
+  const std::string lower = AsciiLower(name);
   if (lower == "left") return MouseButton::Left;
   if (lower == "right") return MouseButton::Right;
   if (lower == "middle") return MouseButton::Middle;
@@ -226,7 +212,7 @@ class Replay {
 
   std::optional<std::string> Menu(const std::vector<std::string>& args) {
     if (args.size() != 1) return "use 'menu Mode'";
-    if (Lower(args[0]) != "mode") return "unknown menu item " + Quoted(args[0]) + " (use Mode)";
+    if (AsciiLower(args[0]) != "mode") return "unknown menu item " + Quoted(args[0]) + " (use Mode)";
     Logic_.Mode1Click();
     return std::nullopt;
   }

@@ -12,6 +12,7 @@
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
 #include "cli/NoteParsing.h"
+#include "cli/PageOptions.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
@@ -54,10 +55,6 @@ constexpr const char* Usage =
     "  --paper P       a4 (the default) or letter\n"
     "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
 
-constexpr int DefaultPngWidth = 1240;  // an A4 page at 150 dots an inch
-constexpr int MinPngWidth = 100;
-constexpr int MaxPngWidth = 4096;
-constexpr long long MaxPngPixels = 64LL * 1024 * 1024;
 constexpr int MaxCapo = 12;
 
 enum class FileType { Pdf, Svg, Png };
@@ -104,14 +101,9 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
     } else if (IsOption(arg, "--columns")) {
       if (!number("--columns", 1, MaxColumns, o.Columns)) return "--columns needs a number from 1 to 10";
     } else if (IsOption(arg, "--size")) {
-      if (!number("--size", MinPngWidth, MaxPngWidth, o.Size)) {
-        return "--size needs a width in pixels from " + std::to_string(MinPngWidth) + " to " +
-               std::to_string(MaxPngWidth);
-      }
+      if (auto error = ReadPngWidth(args, i, o.Size)) return error;
     } else if (IsOption(arg, "--paper")) {
-      const auto name = OptionValue(args, i, "--paper");
-      if (name) o.PaperType = PaperNamed(*name);
-      if (!o.PaperType) return "--paper needs a4 or letter";
+      if (auto error = ReadPaper(args, i, o.PaperType)) return error;
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + Quoted(arg) +
              " (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
@@ -248,12 +240,9 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
     bytes = painters.Pdf(layout);
   } else {
     const int width = o.Size.value_or(DefaultPngWidth);
-    const long long height = static_cast<long long>(width) * layout.Height / layout.Width;
-    if (width * height > MaxPngPixels) {
-      return Report.Fail(
-          io, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                  " pixels is too large: give a smaller --size or more --columns, or write a .pdf");
-    }
+    if (const auto error =
+            PngTooLarge(layout, width, "give a smaller --size or more --columns, or write a .pdf"))
+      return Report.Fail(io, *error);
     bytes = painters.Png(layout, width);
   }
   if (!bytes) return Report.Fail(io, "cannot draw the sheet");

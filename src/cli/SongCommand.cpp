@@ -14,6 +14,7 @@
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
+#include "cli/PageOptions.h"
 #include "cli/TuningParsing.h"
 #include "drawing/TextMetrics.h"
 #include "files/ReadFile.h"
@@ -66,10 +67,6 @@ constexpr const char* Usage =
     "  --no-diagrams     no chord grid\n"
     "  --size N          the width of a .png in pixels (100 to 4096, default 1240)\n";
 
-constexpr int DefaultPngWidth = 1240;
-constexpr int MinPngWidth = 100;
-constexpr int MaxPngWidth = 4096;
-constexpr long long MaxPngPixels = 64LL * 1024 * 1024;
 constexpr int MaxTranspose = 24;
 constexpr std::size_t MostFileBytes = 16 * 1024 * 1024;
 
@@ -120,15 +117,9 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (value) o.Capo = CapoFret(*value);
       if (!o.Capo) return "--capo needs a fret from 1 to 12";
     } else if (IsOption(arg, "--size")) {
-      o.Size = WholeNumber(OptionValue(args, i, "--size"), MinPngWidth, MaxPngWidth);
-      if (!o.Size) {
-        return "--size needs a width in pixels from " + std::to_string(MinPngWidth) + " to " +
-               std::to_string(MaxPngWidth);
-      }
+      if (auto error = ReadPngWidth(args, i, o.Size)) return error;
     } else if (IsOption(arg, "--paper")) {
-      const auto name = OptionValue(args, i, "--paper");
-      if (name) o.PaperType = PaperNamed(*name);
-      if (!o.PaperType) return "--paper needs a4 or letter";
+      if (auto error = ReadPaper(args, i, o.PaperType)) return error;
     } else if (IsOption(arg, "--diagrams")) {
       const auto where = OptionValue(args, i, "--diagrams");
       if (!where || (*where != "top" && *where != "bottom")) return "--diagrams needs top or bottom";
@@ -326,11 +317,8 @@ int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters&
       bytes = SheetSvg(layout, 0, MeasuredFonts);
     } else {
       const int width = o.Size.value_or(DefaultPngWidth);
-      const long long height = static_cast<long long>(width) * layout.Height / layout.Width;
-      if (width * height > MaxPngPixels) {
-        return Report.Fail(io, "a picture of " + std::to_string(width) + " x " + std::to_string(height) +
-                                   " pixels is too large: give a smaller --size, or write a .pdf");
-      }
+      if (const auto error = PngTooLarge(layout, width, "give a smaller --size, or write a .pdf"))
+        return Report.Fail(io, *error);
       bytes = painters.Png(layout, width);
     }
     if (!bytes) return Report.Fail(io, "cannot draw the songs");

@@ -6,6 +6,7 @@
 #include <charconv>
 
 #include "fingering/RankedFingerings.h"
+#include "globals/AsciiText.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/Quoted.h"
@@ -30,14 +31,6 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-std::string Lower(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) { return Lower(a) == Lower(b); }
-
 // The length of the valid UTF-8 character at s[i], or 0.
 std::size_t Utf8Length(std::string_view s, std::size_t i) {
   const auto c = Utf8At(s, i);
@@ -51,18 +44,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return n;
-}
-
-std::vector<std::string_view> Words(std::string_view text) {
-  std::vector<std::string_view> words;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && IsBlank(text[i])) ++i;
-    const std::size_t start = i;
-    while (i < text.size() && !IsBlank(text[i])) ++i;
-    if (i > start) words.push_back(text.substr(start, i - start));
-  }
-  return words;
 }
 
 // A directive's parts: {name: value}, {name value} or {name}.
@@ -80,7 +61,7 @@ Directive ParseDirective(std::string_view line, std::size_t open, std::size_t cl
   while (i < close && IsBlank(line[i])) ++i;
   const std::size_t nameStart = i;
   while (i < close && line[i] != ':' && !IsBlank(line[i])) ++i;
-  std::string name = Lower(line.substr(nameStart, i - nameStart));
+  std::string name = AsciiLower(line.substr(nameStart, i - nameStart));
   while (i < close && IsBlank(line[i])) ++i;
   if (i < close && line[i] == ':') ++i;
   while (i < close && IsBlank(line[i])) ++i;
@@ -474,7 +455,7 @@ class Reader {
         {"bold", TextStyle::Bold}, {"italic", TextStyle::Italic}, {"highlight", TextStyle::Highlight}};
     std::size_t k = i + 1;
     while (k < line.size() && std::isalpha(static_cast<unsigned char>(line[k]))) ++k;
-    const std::string name = Lower(line.substr(i + 1, k - i - 1));
+    const std::string name = AsciiLower(line.substr(i + 1, k - i - 1));
     while (k < line.size() && IsBlank(line[k])) ++k;
     if (k >= line.size() || line[k] != ':' || line.find('}', k) == std::string_view::npos)
       return std::nullopt;
@@ -575,7 +556,7 @@ class Reader {
   // {define: NAME base-fret B frets F F F F F F [fingers N N N N N N]}, or the older
   // {define: NAME B F F F F F F}: frets counted from the base fret, x muted, 0 open.
   void Define(const Directive& d) {
-    std::vector<std::string_view> words = Words(d.Value);
+    std::vector<std::string_view> words = WordsBetween(d.Value);
     if (words.empty()) return;
     std::string_view name = words.front();
     if (name.size() > 1 && name.back() == ':') name.remove_suffix(1);
@@ -585,7 +566,7 @@ class Reader {
     std::vector<std::string_view>* into = nullptr;
     bool legacy = words.size() > 1 && WholeNumber(words[1]).has_value();
     for (std::size_t w = 1; w < words.size(); ++w) {
-      const std::string keyword = Lower(words[w]);
+      const std::string keyword = AsciiLower(words[w]);
       if (keyword == "base-fret" && w + 1 < words.size()) {
         const auto b = WholeNumber(words[++w]);
         if (!b || *b < 1 || *b > FretCount) {
@@ -656,38 +637,41 @@ class Reader {
 
   // One of the song's details: {title}, {artist}, {key} ...; false for another directive.
   bool Meta(const std::string& name, std::string_view value, std::size_t valueOffset) {
+    using Many = std::vector<std::string> SongMeta::*;
+    using One = std::string SongMeta::*;
+    static const struct {
+      std::string_view Name;
+      Many Field;
+    } lists[] = {{"subtitle", &SongMeta::Subtitles}, {"st", &SongMeta::Subtitles},
+                 {"artist", &SongMeta::Artists},     {"composer", &SongMeta::Composers},
+                 {"lyricist", &SongMeta::Lyricists}, {"arranger", &SongMeta::Arrangers}};
+    static const struct {
+      std::string_view Name;
+      One Field;
+    } singles[] = {{"album", &SongMeta::Album},       {"year", &SongMeta::Year},
+                   {"tempo", &SongMeta::Tempo},       {"time", &SongMeta::Time},
+                   {"duration", &SongMeta::Duration}, {"copyright", &SongMeta::Copyright}};
     SongMeta& m = Song_.Meta;
-    std::string text = Utf8(value);
     if (name == "title" || name == "t") {
-      (m.Title.empty() ? m.Title : m.Subtitles.emplace_back()) = std::move(text);
-    } else if (name == "subtitle" || name == "st") {
-      m.Subtitles.push_back(std::move(text));
-    } else if (name == "artist") {
-      m.Artists.push_back(std::move(text));
-    } else if (name == "composer") {
-      m.Composers.push_back(std::move(text));
-    } else if (name == "lyricist") {
-      m.Lyricists.push_back(std::move(text));
-    } else if (name == "arranger") {
-      m.Arrangers.push_back(std::move(text));
-    } else if (name == "album") {
-      m.Album = std::move(text);
-    } else if (name == "year") {
-      m.Year = std::move(text);
-    } else if (name == "tempo") {
-      m.Tempo = std::move(text);
-    } else if (name == "time") {
-      m.Time = std::move(text);
-    } else if (name == "duration") {
-      m.Duration = std::move(text);
-    } else if (name == "copyright") {
-      m.Copyright = std::move(text);
-    } else if (name == "key") {
-      if (value.empty()) return true;
-      Song_.Keys.push_back({std::move(text), {LineOffset_ + valueOffset, value.size()}, Line_, Transpose_});
+      (m.Title.empty() ? m.Title : m.Subtitles.emplace_back()) = Utf8(value);
+      return true;
+    }
+    for (const auto& list : lists) {
+      if (name == list.Name) {
+        (m.*list.Field).push_back(Utf8(value));
+        return true;
+      }
+    }
+    for (const auto& single : singles) {
+      if (name == single.Name) {
+        m.*single.Field = Utf8(value);
+        return true;
+      }
+    }
+    if (name != "key") return false;
+    if (!value.empty()) {
+      Song_.Keys.push_back({Utf8(value), {LineOffset_ + valueOffset, value.size()}, Line_, Transpose_});
       Key_ = static_cast<int>(Song_.Keys.size()) - 1;
-    } else {
-      return false;
     }
     return true;
   }
@@ -710,7 +694,7 @@ class Reader {
       std::size_t space = 0;
       while (space < d.Value.size() && !IsBlank(d.Value[space])) ++space;
       const std::string_view value = TrimmedLeft(d.Value.substr(space));
-      Meta(Lower(d.Value.substr(0, space)), value, valueOffset + (d.Value.size() - value.size()));
+      Meta(AsciiLower(d.Value.substr(0, space)), value, valueOffset + (d.Value.size() - value.size()));
       return;
     }
     if (Meta(name, d.Value, valueOffset)) return;

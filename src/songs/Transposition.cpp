@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "globals/AsciiText.h"
 #include "globals/NoteSet.h"
 #include "symbols/ChordSymbol.h"
 
@@ -36,12 +37,6 @@ bool FlatKey(MusicalKey key) {
   return major == 6 || major == 11 || major == 4 || major == 9 || major == 2;
 }
 
-std::string Lower(std::string_view s) {
-  std::string lower(s);
-  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return lower;
-}
-
 }  // namespace
 
 std::optional<MusicalKey> ReadKey(std::string_view text) {
@@ -52,7 +47,7 @@ std::optional<MusicalKey> ReadKey(std::string_view text) {
   word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
   const auto root = ReadNoteAt(word);
   if (!root) return std::nullopt;
-  std::string rest = Lower(std::string_view(word).substr(root->Length));
+  std::string rest = AsciiLower(std::string_view(word).substr(root->Length));
   while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
   if (rest.empty() || rest == "maj" || rest == "major" || rest == "dur") return MusicalKey{root->Note, false};
   if (rest == "m" || rest == "min" || rest == "minor" || rest == "-" || rest == "moll")

@@ -9,64 +9,21 @@
 namespace velmora {
 namespace {
 
+// The names of the model's kinds, in the order of their enumerators.
 const char* SectionName(SectionKind kind) {
-  switch (kind) {
-    case SectionKind::Verse:
-      return "verse ";
-    case SectionKind::Chorus:
-      return "chorus ";
-    case SectionKind::Bridge:
-      return "bridge ";
-    case SectionKind::Tab:
-      return "tab ";
-    case SectionKind::Grid:
-      return "grid ";
-    case SectionKind::Other:
-      return "other ";
-    case SectionKind::None:
-      break;
-  }
-  return "";
+  static const char* const names[] = {"", "verse ", "chorus ", "bridge ", "tab ", "grid ", "other "};
+  return names[static_cast<int>(kind)];
 }
 
 const char* KindName(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Lyrics:
-      return "lyrics";
-    case ItemKind::Comment:
-      return "comment";
-    case ItemKind::Tab:
-      return "tab";
-    case ItemKind::Grid:
-      return "grid";
-    case ItemKind::Blank:
-      return "blank";
-    case ItemKind::SectionStart:
-      return "start";
-    case ItemKind::SectionEnd:
-      return "end";
-    case ItemKind::ChorusRecall:
-      return "recall";
-    case ItemKind::NewPage:
-      return "new page";
-  }
-  return "?";
+  static const char* const names[] = {"lyrics", "comment", "tab",    "grid",    "blank",
+                                      "start",  "end",     "recall", "new page"};
+  return names[static_cast<int>(kind)];
 }
 
 const char* StyleName(TextStyle style) {
-  switch (style) {
-    case TextStyle::Bold:
-      return "bold";
-    case TextStyle::Italic:
-      return "italic";
-    case TextStyle::Highlight:
-      return "highlight";
-    case TextStyle::Boxed:
-      return "boxed";
-    case TextStyle::Plain:
-      break;
-  }
-  return "plain";
+  static const char* const names[] = {"plain", "bold", "italic", "highlight", "boxed"};
+  return names[static_cast<int>(style)];
 }
 
 std::string Frets(const std::array<int, 7>& frets) {
