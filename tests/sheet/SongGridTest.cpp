@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,9 @@ struct CapoCase {
   int Capo;
   std::string Entry;
 };
+
+// The case by its words, for the test's name.
+void PrintTo(const CapoCase& c, std::ostream* os) { *os << c.What; }
 
 class SongCapoTest : public SongGridTest, public testing::WithParamInterface<CapoCase> {};
 

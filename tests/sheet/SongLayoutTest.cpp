@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ struct ChordsCase {
   std::vector<ChordOverLyric> Chords;
   std::vector<double> Xs;
 };
+
+// The case by its words, for the test's name.
+void PrintTo(const ChordsCase& c, std::ostream* os) { *os << c.What; }
 
 class ChordPositionsTest : public testing::TestWithParam<ChordsCase> {};
 

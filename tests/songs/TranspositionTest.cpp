@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "songs/ReadChordPro.h"
@@ -68,6 +69,11 @@ const ChordCase ChordCases[] = {
     {"C", 12, "C#", "C#"},
     {"C", -12, "Db", "Db"},
 };
+
+// The case by its words, for the test's name.
+void PrintTo(const ChordCase& c, std::ostream* os) {
+  *os << c.Written << " in " << c.Key << " by " << c.Semitones << " is " << c.Moved;
+}
 
 class TransposeChordTest : public testing::TestWithParam<ChordCase> {};
 
