@@ -92,8 +92,9 @@ class TemporaryFolderAt {
 class WriteFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string name =
-        std::string("velmora-write-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The process in the name: other builds may run the same tests at the same time.
+    std::string name = "velmora-write-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
     Folder = fs::path(::testing::TempDir()) / name;
     fs::remove_all(Folder);
