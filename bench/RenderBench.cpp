@@ -38,6 +38,7 @@ void BM_TwoHundredChordsToWav(benchmark::State& state) {
   std::vector<std::string> words = {VELMORA_CLI, "play",          "--config", config,
                                     "--output",  output.string(), "-"};
   std::vector<char*> argv;
+  argv.reserve(words.size() + 1);
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   long peakKb = 0;

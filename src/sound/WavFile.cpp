@@ -76,7 +76,7 @@ std::optional<WavFailure> RenderWavFile(Synth& synth, const NotePlan& plan, cons
   FileInProgress& file = std::get<FileInProgress>(begun);
   // The sizes are known only at the end: the header is written again then.
   std::string piece = WavHeader(0);
-  piece.reserve(PieceBytes + 2 * BytesPerFrame * 64);
+  piece.reserve(2 * PieceBytes);
   std::int64_t frames = 0;
   std::optional<WriteError> failed;
   const auto problem = synth.RenderBlocks(plan, [&](std::span<const std::int16_t> block) {

@@ -72,7 +72,7 @@ void RenderOffline(FluidEngine& engine, const NotePlan& plan, const PcmBlockTake
   engine.Schedule(plan);
   const std::int64_t endFrames = static_cast<std::int64_t>(plan.EndMs()) * SampleRate / 1000;
   const std::int64_t maxFrames = MaxRenderFrames(plan);
-  std::array<std::int16_t, 2 * BlockFrames> block{};
+  std::array<std::int16_t, std::size_t{2} * BlockFrames> block{};
   std::int64_t frames = 0, silentFrames = 0;
   while (frames < maxFrames && silentFrames < SilentFrames) {
     const int n = static_cast<int>(std::min<std::int64_t>(BlockFrames, maxFrames - frames));
