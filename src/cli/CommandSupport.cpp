@@ -6,7 +6,7 @@
 #include <istream>
 #include <ostream>
 
-#include "cli/NoteParsing.h"
+#include "symbols/NoteWords.h"
 #include "globals/Cp1252.h"
 
 namespace velmora::cli {
@@ -146,8 +146,9 @@ std::optional<std::string> ChordArguments::Take(const std::vector<std::string>& 
   } else if (IsOption(arg, "--root")) {
     const auto value = OptionValue(args, i, "--root");
     if (!value) return "--root needs a note name";
-    Root = ParseNoteName(*value);
-    if (!Root) return "--root: unknown note name '" + Shown(*value) + "'";
+    const auto note = ReadNoteWord(*value);
+    if (!note) return "--root: unknown note name '" + Shown(*value) + "'";
+    Root = note->Note();
   } else if (arg.size() > 1 && arg[0] == '-') {
     return "unknown option '" + Shown(arg) + "' " + optionsHint;
   } else {

@@ -13,7 +13,7 @@
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
-#include "cli/NoteParsing.h"
+#include "symbols/NoteWords.h"
 #include "files/WriteFile.h"
 #include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
@@ -73,7 +73,7 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
   Globals& g = window.State();
   g.ChordNotes = read.Chord->Notes;
   // A slash chord's bass is the root of the search, so it is the lowest string that sounds.
-  g.RootNote = read.Bass.value_or(read.Chord->Root);
+  g.RootNote = read.Chord->Bass.value_or(read.Chord->Root);
   g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
   if (settings.Piano) {
     window.ChordToKeyboard();

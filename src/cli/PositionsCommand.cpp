@@ -11,7 +11,7 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
-#include "cli/NoteParsing.h"
+#include "symbols/NoteWords.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "fingering/RankedFingerings.h"
@@ -110,7 +110,7 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
   g.Tuning = CapoTuning(settings.Tuning, settings.Capo);
   g.ChordNotes = parse.Chord->Notes;
   // The finder holds its root lowest: a slash chord's bass takes that place.
-  g.RootNote = parse.Bass.value_or(parse.Chord->Root);
+  g.RootNote = parse.Chord->Bass.value_or(parse.Chord->Root);
   g.FilterOn = settings.Filter ? 1 : 0;
   g.ChordReady = 1;  // as the A command makes it, whatever the number of notes
   PositionFinder finder;

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ChordNamer.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
-#include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
@@ -21,6 +19,8 @@
 #include "globals/ReadConfig.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
+#include "symbols/ChordSpelling.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -150,20 +150,21 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
     status = read.Status;
     return read.Error;
   }
-  const ChordArgs& chord = *read.Chord;
+  const WrittenChord& chord = *read.Chord;
   const std::string quoted = "'" + Shown(written) + "'";
-  if (chord.Notes.Count() < 3) {
+  if (!chord.Symbol && chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
            ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
   }
   FingeringOptions options;
   options.Capo = capo;
-  const auto fingering = EasiestFingering(VoiceOf(read), tuning, options);
+  const auto fingering = EasiestFingering(VoiceOf(chord), tuning, options);
   if (!fingering) return "no fingering of " + quoted + " in this tuning";
-  // A symbol stands as it was written; notes get the program's own name.
+  // A symbol stands as it was written; notes get the program's own name, the root spelled as
+  // written.
   std::string title =
-      read.Symbol ? Utf8ToCp1252(read.Symbol->Name) : NameChordText(chord.Notes, chord.Root, 1);
+      chord.Symbol ? Utf8ToCp1252(chord.Symbol->Name) : NameAsWritten(chord.Notes, chord.RootName);
   if (title == "None") title = Utf8ToCp1252(written);
   std::optional<std::array<int, 7>> fingers;
   if (fingering->Hand) fingers = fingering->Hand->Finger;
