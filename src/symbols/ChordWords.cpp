@@ -17,10 +17,13 @@ bool IsSmallLetter(char c) { return c >= 'a' && c <= 'z'; }
 bool ReadsAsSymbol(std::string_view line, bool rootGiven) {
   if (rootGiven || line.find(':') != std::string_view::npos) return false;
   const std::vector<Word> words = WordsAt(line);
-  if (words.empty()) return false;
-  const bool allNotes =
-      std::all_of(words.begin(), words.end(), [](const Word& w) { return ReadNoteWord(w.Text); });
-  return !allNotes || (words.size() == 1 && !IsSmallLetter(words.front().Text[0]));
+  if (words.size() == 1) return !ReadNoteWord(words[0].Text) || !IsSmallLetter(words[0].Text[0]);
+  // A symbol holds one note name, its root; a bass after a slash is the other one it may hold.
+  int notes = 0;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (ReadNoteWord(words[i].Text) && (i == 0 || !words[i - 1].Text.ends_with('/'))) ++notes;
+  }
+  return notes < 2 && !words.empty();
 }
 
 ChordWordsRead ParseChord(std::string_view line, std::optional<int> root) {
@@ -80,10 +83,6 @@ ChordWordsRead ReadChordWords(std::string_view text, const ConfigTables& tables,
     result.Chord = ChordOfSymbol(std::move(*read.Symbol));
     return result;
   }
-  const std::vector<Word> words = WordsAt(text);
-  const auto notes =
-      std::count_if(words.begin(), words.end(), [](const Word& w) { return ReadNoteWord(w.Text); });
-  if (words.size() > 1 && notes >= 2) return ParseChord(text, root);
   result.Error = std::move(read.Error);
   return result;
 }

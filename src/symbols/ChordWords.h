@@ -29,13 +29,13 @@ struct ChordWordsRead {
 };
 
 // Whether a line reads as one chord symbol rather than as note names: no root is given, no
-// "NOTE:" prefix stands before the notes, and the words are not all note names; one note name in
-// capitals is a symbol (C is C major), a small one the note ("c").
+// "NOTE:" prefix stands before the notes, and at most one of its words (a bass after a slash
+// aside) is a note name, as in "Cmi add9" or "C / G"; one note name alone is a symbol in
+// capitals (C is C major), the note in small letters ("c").
 bool ReadsAsSymbol(std::string_view line, bool rootGiven);
 
 // Reads a line as note names or as one symbol (ReadChordSymbol against tables), as ReadsAsSymbol
-// tells. root, when given, is the root of the notes. A symbol that does not read, on a line whose
-// words are mostly note names, is reported as the note name at fault.
+// tells. root, when given, is the root of the notes.
 ChordWordsRead ReadChordWords(std::string_view text, const ConfigTables& tables,
                               std::optional<int> root = std::nullopt);
 

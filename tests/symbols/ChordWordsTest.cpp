@@ -59,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Cmi add9", std::nullopt, Bits({1, 3, 4, 8}), "C", std::nullopt, true},
                     // The bass of a slash chord sounds too, a chord note or not.
                     LineCase{"C/Bb", std::nullopt, Bits({1, 5, 8, 11}), "C", 11, true},
+        LineCase{"C / G", std::nullopt, Bits({1, 5, 8}), "C", 8, true},
                     // A small note name alone, a root given apart, a "NOTE:" prefix: note names.
                     LineCase{"c", std::nullopt, Bits({1}), "C", std::nullopt, false},
                     LineCase{"bb", std::nullopt, Bits({11}), "Bb", std::nullopt, false},
