@@ -6,8 +6,8 @@
 #include <istream>
 #include <ostream>
 
-#include "symbols/NoteWords.h"
 #include "globals/Cp1252.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 

@@ -49,9 +49,10 @@ constexpr const char* Usage =
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
     "file of the same name is replaced. When one file cannot be written, the folder is left as it\n"
     "was before the run.\n"
-    "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
-    "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
-    "symbol is written (when Windows-1252 holds its signs).\n"
+    "Instead of the notes, one chord symbol as lead sheets and songbooks write it (Am7, Bb,\n"
+    "C7(b9), C/G; 'velmora-cli notes --help' tells every form); a slash chord's bass is the\n"
+    "lowest note of every diagram, and its diagrams are named as the symbol is written (when\n"
+    "Windows-1252 holds its signs).\n"
     "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
     "                  the frets are counted from the capo\n";
 

@@ -11,7 +11,6 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
-#include "symbols/NoteWords.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "fingering/RankedFingerings.h"
@@ -19,6 +18,7 @@
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -35,10 +35,10 @@ constexpr const char* Usage =
     "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n"
-    "Instead of the notes, one chord symbol: a root (C ... B, then # or b), a chord type of the\n"
-    "configuration (none for its first, so C is Cmaj) or a usual spelling of one (M min - + o\n"
-    "M7 -7 69 6/9 sus mM7 ...), then optionally /BASS (C/G): every position then has that\n"
-    "note lowest.\n"
+    "Instead of the notes, one chord symbol as lead sheets and songbooks write it (Bb, Am7,\n"
+    "F#m7b5, C7(b9,#11), Cmi add9, C/G; 'velmora-cli notes --help' tells every form); with\n"
+    "/BASS every position has that note lowest. A symbol of more than six notes leaves out its\n"
+    "fifth.\n"
     "  --config FILE   where chord types and tuning names come from (default ./chords.cfg, else\n"
     "                  the installed one)\n"
     "  --ranked        every fingering of the wider search (fifth left out, inner strings\n"
@@ -58,7 +58,8 @@ TuningParse ParseTuningHere(const std::string& text, const std::optional<std::st
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
     return {std::nullopt,
-            "tuning '" + Shown(text) + "' is not six note names, and the configuration, where tuning names come from, " +
+            "tuning '" + Shown(text) +
+                "' is not six note names, and the configuration, where tuning names come from, " +
                 "was refused: " + ConfigRefusal(path, *config.Message),
             true};
   }
@@ -164,7 +165,8 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
   settings.Root = chord.Root;
   if (tuningText) {
     const TuningParse tuning = ParseTuningHere(*tuningText, givenConfig, io);
-    if (!tuning.Tuning) return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
+    if (!tuning.Tuning)
+      return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);

@@ -3,8 +3,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/ConfigNames.h"
-#include "symbols/NoteWords.h"
 #include "globals/Globals.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
