@@ -58,8 +58,7 @@ TuningParse ParseTuningHere(const std::string& text, const std::optional<std::st
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
     return {std::nullopt,
-            "tuning '" + Shown(text) +
-                "' is not six note names, and the configuration, where tuning names come from, " +
+            "tuning '" + Shown(text) + "' is not six note names, and the configuration, where tuning names come from, " +
                 "was refused: " + ConfigRefusal(path, *config.Message),
             true};
   }
@@ -165,8 +164,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
   settings.Root = chord.Root;
   if (tuningText) {
     const TuningParse tuning = ParseTuningHere(*tuningText, givenConfig, io);
-    if (!tuning.Tuning)
-      return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
+    if (!tuning.Tuning) return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
