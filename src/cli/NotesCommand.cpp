@@ -40,7 +40,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ChordSymbolHelp << ExitStatusText;
+      io.Out << Usage << ChordSymbolHelp << ExitStatusText();
       return Report.FinishOutput(io);
     }
     if (arg == "-") {
@@ -49,7 +49,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
       givenConfig = OptionValue(args, i, "--config");
       if (!givenConfig) return Report.Fail(io, "--config needs a file name");
     } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      return Report.Fail(io, "unknown option '" + OneLineUtf8(arg) + "' (use --config FILE, or -)");
+      return Report.Fail(io, "unknown option " + Quoted(arg) + " (use --config FILE, or -)");
     } else {
       symbols.push_back(arg);
     }

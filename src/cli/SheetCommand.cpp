@@ -17,6 +17,7 @@
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
+#include "globals/Utf8.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
 #include "symbols/ChordSpelling.h"
@@ -47,7 +48,7 @@ constexpr const char* Usage =
     "  --capo N        a capo at fret N (1 to 12): the chords sound as written, the boxes show\n"
     "                  the fingering above the capo, frets counted from it\n"
     "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
-    "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
+    "  --title TEXT    the title at the top, in any script\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
     "  --paper P       a4 (the default) or letter\n"
     "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
@@ -125,8 +126,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (name) o.PaperType = PaperNamed(*name);
       if (!o.PaperType) return "--paper needs a4 or letter";
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option '" + Shown(arg) +
-             "' (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
+      return "unknown option " + Quoted(arg) +
+             " (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
              "--paper a4|letter, --size N, --output FILE, or -)";
     } else {
       o.Chords.push_back(arg);
@@ -153,7 +154,7 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
     return read.Error;
   }
   const WrittenChord& chord = *read.Chord;
-  const std::string quoted = "'" + Shown(written) + "'";
+  const std::string quoted = Quoted(written);
   if (!chord.Symbol && chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
@@ -166,8 +167,8 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
   // A symbol stands as it was written; notes get the program's own name, the root spelled as
   // written.
   std::string title =
-      chord.Symbol ? Utf8ToCp1252(chord.Symbol->Name) : NameAsWritten(chord.Notes, chord.RootName);
-  if (title == "None") title = Utf8ToCp1252(written);
+      chord.Symbol ? chord.Symbol->Name : Cp1252ToUtf8(NameAsWritten(chord.Notes, chord.RootName));
+  if (title == "None") title = written;
   std::optional<std::array<int, 7>> fingers;
   if (fingering->Hand) fingers = fingering->Hand->Finger;
   entries.push_back({title, fingering->Frets, fingers});
@@ -192,7 +193,7 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
   tuning = *parse.Tuning;
   if (!byNotes) {
     const int slot = FindByName(config.Tables.Tunings, config.Tables.TuningCount, *o.Tuning);
-    name = config.Tables.Tunings[static_cast<std::size_t>(slot)].Name;
+    name = Cp1252ToUtf8(config.Tables.Tunings[static_cast<std::size_t>(slot)].Name);
   }
   return ExitDone;
 }
@@ -203,7 +204,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   Options o;
   if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
   if (o.Help) {
-    io.Out << Usage << ExitStatusText;
+    io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
     return Report.FinishOutput(io);
   }
   if (o.Batch && !o.Chords.empty())
@@ -214,7 +215,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   const auto type = TypeOf(*o.Output);
   if (!type) {
     return Report.Fail(io,
-                       "cannot tell the file type of '" + Shown(*o.Output) + "': name it .pdf, .svg or .png");
+                       "cannot tell the file type of " + Quoted(*o.Output) + ": name it .pdf, .svg or .png");
   }
   if (o.Size && type != FileType::Png) return Report.Fail(io, "--size is the width of a .png sheet");
   if ((type == FileType::Pdf && !painters.Pdf) || (type == FileType::Png && !painters.Png)) {
@@ -245,7 +246,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   }
 
   SheetRequest request;
-  request.Title = Utf8ToCp1252(o.Title.value_or(""));
+  request.Title = ValidUtf8(o.Title.value_or(""));
   request.Heading = TuningHeading(tuning, tuningName, o.Capo.value_or(0));
   request.Entries = DistinctEntries(entries);
   request.Columns = o.Columns.value_or(DefaultColumns);

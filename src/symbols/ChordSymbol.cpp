@@ -7,8 +7,8 @@
 #include <cstdint>
 
 #include "globals/Cp1252.h"
+#include "globals/Quoted.h"
 #include "symbols/ChordSpelling.h"
-#include "symbols/Quoting.h"
 #include "symbols/SymbolGrammar.h"
 
 namespace velmora {
@@ -177,7 +177,7 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
   while (begin < end && IsSpace(typed[begin])) ++begin;
   while (end > begin && IsSpace(typed[end - 1])) --end;
   const std::string_view text = typed.substr(begin, end - begin);
-  const std::string quoted = "\"" + QuotedWord(text) + "\"";
+  const std::string quoted = Quoted(text, '"');
   ReadingError& error = result.Error;
   const auto root = ReadNoteAt(text);
   if (!root) {
@@ -245,8 +245,8 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
         (TypeNamed(before.Text, tables) != 0 || ReadCompacted(before, root->Spelled).Reading)) {
       error.Offset = whole.Offsets[slash + 1];
       error.Length = whole.Offsets.back() - error.Offset;
-      error.Message = "unknown bass note \"" + QuotedWord(typed.substr(error.Offset, error.Length)) +
-                      "\" in " + quoted + " (after '/' comes a note: C, D, E, F, G, A or B, then # or b)";
+      error.Message = "unknown bass note " + Quoted(typed.substr(error.Offset, error.Length), '"') + " in " +
+                      quoted + " (after '/' comes a note: C, D, E, F, G, A or B, then # or b)";
       return result;
     }
   }
@@ -265,7 +265,7 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
   }
   error.Message = "unknown chord " + quoted;
   for (std::size_t i = 0; i < error.Suggestions.size(); ++i) {
-    error.Message += (i == 0 ? "; did you mean " : ", ") + QuotedWord(error.Suggestions[i]);
+    error.Message += (i == 0 ? "; did you mean " : ", ") + Shortened(error.Suggestions[i]);
   }
   if (!error.Suggestions.empty()) error.Message += "?";
   return result;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "globals/Globals.h"
-#include "symbols/Quoting.h"
+#include "globals/Quoted.h"
 
 namespace velmora {
 
@@ -36,7 +36,7 @@ ChordWordsRead ParseChord(std::string_view line, std::optional<int> root) {
     const std::vector<Word> prefix = WordsAt(line.substr(0, colon));
     const auto note = prefix.size() == 1 ? ReadNoteWord(prefix[0].Text) : std::nullopt;
     if (!note) {
-      error.Message = "unknown root before ':': '" + QuotedWord(line.substr(0, colon)) + "'";
+      error.Message = "unknown root before ':': " + Quoted(line.substr(0, colon));
       error.Length = colon;
       return result;
     }
@@ -99,7 +99,7 @@ std::optional<std::string> FitToSixStrings(WrittenChord& chord) {
   if (count <= StringCount) return std::nullopt;
   const std::string counted = "(" + std::to_string(count) + "); a chord on six strings has at most six";
   if (chord.Symbol)
-    return "more than six different notes in \"" + QuotedWord(chord.Symbol->Name) + "\" " + counted;
+    return "more than six different notes in " + Quoted(chord.Symbol->Name, '"') + " " + counted;
   return "more than six different notes " + counted;
 }
 

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "globals/NoteNames.h"
-#include "symbols/Quoting.h"
+#include "globals/Quoted.h"
 
 namespace velmora {
 
@@ -79,7 +79,7 @@ NotesParse ParseNotes(std::string_view line) {
     const auto note = ReadNoteWord(word.Text);
     if (!note) {
       result.Error =
-          "unknown note name '" + QuotedWord(word.Text) + "' (use C C# D D# E F F# G G# A A# B, or flats)";
+          "unknown note name " + Quoted(word.Text) + " (use C C# D D# E F F# G G# A A# B, or flats)";
       result.Offset = word.Offset;
       result.Length = word.Text.size();
       result.Notes.clear();

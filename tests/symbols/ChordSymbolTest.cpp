@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"\u0394",
                   "unknown chord \"\u0394\" (a chord symbol starts with a root: C, D, E, F, G, A or B)", 0,
                   2},
-        ErrorCase{"C\x01m", "unknown chord \"C\\x01m\"; did you mean Cm?", 1, 2},
+        ErrorCase{"C\x01m", "unknown chord \"C\x01m\"; did you mean Cm?", 1, 2},
         ErrorCase{"", "unknown chord \"\" (a chord symbol starts with a root: C, D, E, F, G, A or B)", 0,
                   0}));
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 
 #include "globals/ReadConfig.h"
 #include "symbols/ChordSpelling.h"
@@ -32,6 +33,8 @@ struct LineCase {
   std::optional<int> Bass;
   bool Symbol;
 };
+
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.Line << '"'; }
 
 class ReadLine : public testing::TestWithParam<LineCase> {};
 
@@ -73,6 +76,8 @@ struct ErrorCase {
   const char* Message;
   std::size_t Offset, Length;
 };
+
+void PrintTo(const ErrorCase& c, std::ostream* os) { *os << '"' << c.Line << '"'; }
 
 class RefuseLine : public testing::TestWithParam<ErrorCase> {};
 
