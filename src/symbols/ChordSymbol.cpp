@@ -75,7 +75,23 @@ std::uint16_t TypeIntervals(const ConfigTables& tables, int slot) {
 // The first chord type whose name, spaces left out, is name; 0 for none.
 int TypeNamed(std::string_view name, const ConfigTables& tables) {
   for (int i = 1; i <= tables.ChordCount; ++i) {
-    if (Compact(TypeNameText(tables, i)).Text == name) return i;
+    const std::string& own = tables.Chords[i].Name;
+    // Most names are plain ASCII: compared byte by byte, spaces passed over, with no copy.
+    if (std::all_of(own.begin(), own.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+      std::size_t at = 0;
+      bool same = true;
+      for (char c : own) {
+        if (IsSpace(c)) continue;
+        if (at == name.size() || name[at] != c) {
+          same = false;
+          break;
+        }
+        ++at;
+      }
+      if (same && at == name.size()) return i;
+    } else if (Compact(TypeNameText(tables, i)).Text == name) {
+      return i;
+    }
   }
   return 0;
 }
@@ -163,6 +179,19 @@ std::vector<std::string> NearestDescriptors(std::string_view typed, const Config
   return nearest;
 }
 
+// Text with each run of spaces made one space, and none around it: a space may separate a
+// symbol's alterations, so it stays.
+std::string OneSpaced(std::string_view text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (!IsSpace(text[i])) {
+      if (!out.empty() && IsSpace(text[i - 1])) out += ' ';
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 std::size_t FirstCharacterLength(std::string_view text) {
   std::size_t n = text.empty() ? 0 : 1;
   while (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) ++n;
@@ -218,7 +247,8 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
     symbol.Notes = grammar.Reading && grammar.Reading->Intervals == intervals
                        ? Spelled(*grammar.Reading, root->Spelled)
                        : SpellIntervals(root->Spelled, intervals);
-    symbol.ChordType = slot;
+    // "G b5" is G with the type b5, but printed "Gb5" it would read as G flat's power chord.
+    symbol.ChordType = NamesItself(tables, slot, root->Spelled) ? slot : TypeOf(intervals, tables, root->Spelled);
   } else if (grammar.Reading) {
     if (grammar.Reading->Tones.size() < 2) {
       error.Message = "unknown chord " + quoted + " (it leaves nothing but the root)";
@@ -258,7 +288,7 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
     const auto lastNote = ReadNoteWord(rest.substr(space + 1));
     const Compacted before = Compact(rest.substr(0, space));
     if (lastNote && ReadCompacted(before, root->Spelled).Reading)
-      error.Suggestions.push_back(std::string(rootText) + before.Text + "/" + lastNote->Text());
+      error.Suggestions.push_back(std::string(rootText) + OneSpaced(rest.substr(0, space)) + "/" + lastNote->Text());
   }
   for (const std::string& nearest : NearestDescriptors(descriptor.Text, tables, root->Spelled)) {
     if (error.Suggestions.size() < 3) error.Suggestions.push_back(std::string(rootText) + nearest + bassText);
@@ -275,8 +305,10 @@ namespace {
 
 // The grammar's own spelling of a reading's notes, built so that reading it gives them back:
 // the third and the seventh in the head (with the extension when its lower tones are all there),
-// the rest in parentheses, and any note no degree names added by its name.
-std::string GrammarName(const ChordSymbol& symbol) {
+// the rest in parentheses, and any note no degree names added by its name. Plain: only the third
+// in the head, every other note but the fifth added by its name ("m(addD,addBb)"), for where the
+// configuration has a chord type of the other spelling's name.
+std::string GrammarName(const ChordSymbol& symbol, bool plain) {
   struct Tone {
     int Letters;
     int Semitones;
@@ -301,20 +333,22 @@ std::string GrammarName(const ChordSymbol& symbol) {
     if (t != nullptr) t->Used = true;
     return t != nullptr;
   };
-  if (tones.size() == 1 && has(4, 7)) return "5";
+  if (tones.size() == 1 && has(4, 7) && !plain) return "5";
 
   const bool majorThird = take(2, 4);
   const bool minorThird = !majorThird && take(2, 3);
   const bool third = majorThird || minorThird;
   std::string head;
   bool sus4 = false, sus2 = false;
-  if (!third) {
+  if (!third && !plain) {
     sus4 = take(3, 5);
     sus2 = !sus4 && take(1, 2);
   }
   int number = 0;  // the head's number: what it implies comes with it
   bool fifthImplied = true;
-  if (minorThird && has(4, 6) && has(6, 9) && !has(4, 7) && !has(6, 10) && !has(6, 11)) {
+  if (plain) {
+    head = minorThird ? "m" : "";
+  } else if (minorThird && has(4, 6) && has(6, 9) && !has(4, 7) && !has(6, 10) && !has(6, 11)) {
     take(4, 6);
     take(6, 9);
     head = "dim7";
@@ -350,21 +384,25 @@ std::string GrammarName(const ChordSymbol& symbol) {
   if (!third && !sus4 && !sus2) modifiers.emplace_back("no3");
   const bool fifth = take(4, 7);
   fifthImplied = fifthImplied && fifth;
-  if (!fifth && head != "dim7" && !has(4, 6) && !has(4, 8)) modifiers.emplace_back("no5");
+  if (!fifth && head != "dim7" && (plain || (!has(4, 6) && !has(4, 8)))) modifiers.emplace_back("no5");
   // An alteration takes the place of the plain degree the head implies; beside it, it is added.
   const auto altered = [&](int letters, int semitones, const char* text, bool implied) {
     if (take(letters, semitones)) modifiers.push_back(std::string(implied ? "add" : "") + text);
   };
-  altered(4, 6, "b5", fifthImplied || head == "dim7");
-  altered(4, 8, "#5", fifthImplied || head == "dim7");
+  if (!plain) {
+    altered(4, 6, "b5", fifthImplied || head == "dim7");
+    altered(4, 8, "#5", fifthImplied || head == "dim7");
+  }
   const bool ninth = number == 9 || number == 11 || number == 13 || number == 69;
-  altered(1, 1, "b9", ninth);
-  altered(1, 3, "#9", ninth);
-  altered(1, 2, "9", true);
-  altered(3, 5, "11", true);
-  altered(3, 6, "#11", number == 11);
-  altered(5, 9, "13", true);
-  altered(5, 8, "b13", number == 13);
+  if (!plain) {
+    altered(1, 1, "b9", ninth);
+    altered(1, 3, "#9", ninth);
+    altered(1, 2, "9", true);
+    altered(3, 5, "11", true);
+    altered(3, 6, "#11", number == 11);
+    altered(5, 9, "13", true);
+    altered(5, 8, "b13", number == 13);
+  }
   for (Tone& t : tones) {
     if (!t.Used) modifiers.push_back("add" + t.Spelled.Text());
   }
@@ -378,10 +416,16 @@ std::string GrammarName(const ChordSymbol& symbol) {
 
 }  // namespace
 
-std::string PrintedName(const ChordSymbol& symbol) {
-  std::string name = symbol.Root.Text() + (symbol.ChordType != 0 ? symbol.TypeName : GrammarName(symbol));
-  if (symbol.Bass) name += "/" + symbol.Bass->Text();
-  return name;
+std::string PrintedName(const ChordSymbol& symbol, const ConfigTables& tables) {
+  const std::string bass = symbol.Bass ? "/" + symbol.Bass->Text() : "";
+  std::string descriptor = symbol.TypeName;
+  if (symbol.ChordType == 0) {
+    // A chord type of the grammar's name would be read in its place.
+    descriptor = GrammarName(symbol, false);
+    const std::string compact = Compact(descriptor).Text;
+    if (TypeNamed(compact, tables) != 0 || TypeNamed(compact + bass, tables) != 0) descriptor = GrammarName(symbol, true);
+  }
+  return symbol.Root.Text() + descriptor + bass;
 }
 
 }  // namespace velmora

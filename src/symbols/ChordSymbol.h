@@ -53,7 +53,7 @@ SymbolRead ReadChordSymbol(std::string_view text, const ConfigTables& tables);
 
 // The name of a reading as the program prints it: the root, the configuration's name where it
 // names the chord, else the grammar's own spelling of its notes ("7(b9,#11)"); then '/' and the
-// bass. Read again, it gives the same notes.
-std::string PrintedName(const ChordSymbol& symbol);
+// bass. Read again against the same tables, it gives the same notes.
+std::string PrintedName(const ChordSymbol& symbol, const ConfigTables& tables);
 
 }  // namespace velmora

@@ -292,7 +292,7 @@ class PrintSymbol : public testing::TestWithParam<PrintedCase> {};
 TEST_P(PrintSymbol, NamesTheReadingSoItReadsBack) {
   const SymbolRead read = ReadChordSymbol(GetParam().Text, Shipped());
   ASSERT_TRUE(read.Symbol) << read.Error.Message;
-  const std::string printed = PrintedName(*read.Symbol);
+  const std::string printed = PrintedName(*read.Symbol, Shipped());
   EXPECT_EQ(printed, GetParam().Printed);
   const SymbolRead again = ReadChordSymbol(printed, Shipped());
   ASSERT_TRUE(again.Symbol) << again.Error.Message;
