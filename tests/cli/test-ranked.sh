@@ -62,6 +62,10 @@ run positions --filter Bb
 cp "$tmp/out" "$tmp/bb"
 run positions --filter A# D F
 diff -u "$tmp/out" "$tmp/bb" || fail "positions Bb differs from positions A# D F"
+run positions 'G7(b13)'
+cp "$tmp/out" "$tmp/g7b13"
+run positions G B D Eb F
+diff -u "$tmp/out" "$tmp/g7b13" || fail "positions G7(b13), which the configuration does not list, differs from its notes"
 # A single word that is a note name and no symbol stays a note, as before.
 run positions c
 [[ "$(od -An -c "$tmp/out" | tr -d ' ')" == '\n' ]] || fail "positions c printed: $(cat "$tmp/out")"
