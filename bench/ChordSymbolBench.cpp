@@ -18,7 +18,8 @@ std::vector<std::string> Symbols(const std::vector<const char*>& descriptors) {
   static constexpr const char* Roots[] = {"C", "Db", "D", "Eb", "E", "F", "F#", "G", "Ab", "A", "Bb", "B"};
   std::vector<std::string> symbols;
   for (int i = 0; static_cast<int>(symbols.size()) < SymbolCount; ++i) {
-    symbols.push_back(std::string(Roots[i % 12]) + descriptors[static_cast<std::size_t>(i / 12) % descriptors.size()]);
+    symbols.push_back(std::string(Roots[i % 12]) +
+                      descriptors[static_cast<std::size_t>(i / 12) % descriptors.size()]);
   }
   return symbols;
 }
@@ -44,9 +45,10 @@ void Read(benchmark::State& state, const std::vector<std::string>& symbols, bool
 }
 
 void ReadTenThousandSymbols(benchmark::State& state) {
-  static const std::vector<std::string> symbols = Symbols(
-      {"", "m", "7", "maj7", "m7", "m7b5", "dim7", "7(b9,#11)", "13#11", "mi add9", "7alt", "-^7", "6/9", "sus4",
-       "7sus", "9(11)", "m(maj7)/G", "7(9+)", "MA7", "\u03947", "\u00F8", "add9/E", "5", "7-5", "11/13"});
+  static const std::vector<std::string> symbols =
+      Symbols({"",        "m",       "7",      "maj7",   "m7",   "m7b5", "dim7",  "7(b9,#11)", "13#11",
+               "mi add9", "7alt",    "-^7",    "6/9",    "sus4", "7sus", "9(11)", "m(maj7)/G", "7(9+)",
+               "MA7",     "\u03947", "\u00F8", "add9/E", "5",    "7-5",  "11/13"});
   Read(state, symbols, true);
 }
 BENCHMARK(ReadTenThousandSymbols)->Unit(benchmark::kMillisecond);

@@ -18,7 +18,8 @@ namespace {
 using namespace velmora;
 
 [[noreturn]] void Broken(const std::string& what, std::string_view text) {
-  std::fprintf(stderr, "ChordSymbolFuzzer: %s (\"%.*s\")\n", what.c_str(), static_cast<int>(text.size()), text.data());
+  std::fprintf(stderr, "ChordSymbolFuzzer: %s (\"%.*s\")\n", what.c_str(), static_cast<int>(text.size()),
+               text.data());
   std::abort();
 }
 
@@ -34,7 +35,8 @@ std::uint16_t IntervalsOf(const noteset& notes, int root) {
 }
 
 void CheckNote(const SpelledNote& note, std::string_view text) {
-  if (note.Letter < 0 || note.Letter > 6 || note.Accidental < -1 || note.Accidental > 1) Broken("a note is no note", text);
+  if (note.Letter < 0 || note.Letter > 6 || note.Accidental < -1 || note.Accidental > 1)
+    Broken("a note is no note", text);
 }
 
 void CheckReading(const ChordSymbol& s, const ConfigTables& tables, std::string_view text) {
@@ -47,7 +49,8 @@ void CheckReading(const ChordSymbol& s, const ConfigTables& tables, std::string_
     if (interval <= last) Broken("the notes are not each once in the order of their intervals", text);
     last = interval;
   }
-  if (s.NoteSet().Count() != static_cast<int>(s.Notes.size())) Broken("the note set differs from the notes", text);
+  if (s.NoteSet().Count() != static_cast<int>(s.Notes.size()))
+    Broken("the note set differs from the notes", text);
   noteset sounding = s.NoteSet();
   if (s.Bass) {
     CheckNote(*s.Bass, text);
@@ -57,9 +60,11 @@ void CheckReading(const ChordSymbol& s, const ConfigTables& tables, std::string_
   if (s.ChordType < 0 || s.ChordType > tables.ChordCount) Broken("no such chord type", text);
   if (s.ChordType != 0) {
     std::uint16_t type = 0;
-    for (int k = 1; k <= 6; ++k) type = static_cast<std::uint16_t>(type | 1U << (tables.Chords[s.ChordType].Values[k] - 1));
+    for (int k = 1; k <= 6; ++k)
+      type = static_cast<std::uint16_t>(type | 1U << (tables.Chords[s.ChordType].Values[k] - 1));
     if (type != IntervalsOf(s.NoteSet(), s.Root.Note())) Broken("the chord type named has other notes", text);
-    if (s.TypeName != Cp1252ToUtf8(tables.Chords[s.ChordType].Name)) Broken("the chord type's name is another", text);
+    if (s.TypeName != Cp1252ToUtf8(tables.Chords[s.ChordType].Name))
+      Broken("the chord type's name is another", text);
   }
 }
 
@@ -68,9 +73,11 @@ void CheckSymbol(std::string_view text, const ConfigTables& tables) {
   if (!read.Symbol) {
     const ReadingError& e = read.Error;
     if (!e.Message.starts_with("unknown ")) Broken("an unknown message: " + e.Message, text);
-    if (e.Offset > text.size() || e.Length > text.size() - e.Offset) Broken("the fault lies outside the text", text);
+    if (e.Offset > text.size() || e.Length > text.size() - e.Offset)
+      Broken("the fault lies outside the text", text);
     for (const std::string& suggestion : e.Suggestions) {
-      if (!ReadChordSymbol(suggestion, tables).Symbol) Broken("a suggestion does not read: " + suggestion, text);
+      if (!ReadChordSymbol(suggestion, tables).Symbol)
+        Broken("a suggestion does not read: " + suggestion, text);
     }
     return;
   }
@@ -86,7 +93,8 @@ void CheckSymbol(std::string_view text, const ConfigTables& tables) {
   }
   const std::string spaced = " " + std::string(text) + "\t";
   const SymbolRead padded = ReadChordSymbol(spaced, tables);
-  if (!padded.Symbol || !(padded.Symbol->NoteSet() == s.NoteSet())) Broken("spaces around it change it", text);
+  if (!padded.Symbol || !(padded.Symbol->NoteSet() == s.NoteSet()))
+    Broken("spaces around it change it", text);
 }
 
 void CheckWords(std::string_view text, const ConfigTables& tables) {
@@ -110,7 +118,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   // major seventh), one that starts with a sign, and one it does not read.
   static const ConfigResult own = ReadConfigText(
       "^maj,1,5,8,1,5,8\r\n^11,1,8,11,3,6,1\r\n^7-5,1,5,11,1,5,11\r\n^M,1,5,8,12,1,5\r\n^b5,1,5,7,1,5,7\r\n"
-      "^power,1,8,1,8,1,8\r\n^7(no5),1,5,11,1,5,11\r\n~u,1,1,1,1,1,1,1,1,1,1,1,1\r\n%Standard,5,10,3,8,12,5\r\n");
+      "^power,1,8,1,8,1,8\r\n^7(no5),1,5,11,1,5,11\r\n~u,1,1,1,1,1,1,1,1,1,1,1,1\r\n%Standard,5,10,3,8,12,"
+      "5\r\n");
   if (!shipped.Ok() || !own.Ok()) Broken("the configurations do not read", "");
   Shipped = &shipped.Tables;
   Own = &own.Tables;

@@ -24,44 +24,17 @@ SpelledNote SpellAbove(SpelledNote root, int letters, int semitones) {
 }
 
 std::vector<SpelledNote> SpellIntervals(SpelledNote root, std::uint16_t intervals) {
+  // The letters above the root of each interval where it is not in doubt: the tritone is the
+  // flat fifth, the minor sixth the sharp fifth.
+  constexpr int Letters[12] = {0, 1, 1, 2, 2, 3, 4, 4, 4, 5, 6, 6};
   const auto has = [&](int s) { return (intervals >> s & 1U) != 0; };
   std::vector<SpelledNote> notes;
   for (int s = 0; s < 12; ++s) {
     if (!has(s)) continue;
-    int letters = 0;
-    switch (s) {
-      case 0:
-        letters = 0;
-        break;
-      case 1:
-      case 2:
-        letters = 1;
-        break;
-      case 3:
-        letters = has(4) ? 1 : 2;
-        break;
-      case 4:
-        letters = 2;
-        break;
-      case 5:
-        letters = 3;
-        break;
-      case 6:
-        letters = has(7) ? 3 : 4;
-        break;
-      case 7:
-        letters = 4;
-        break;
-      case 8:
-        letters = has(7) ? 5 : 4;
-        break;
-      case 9:
-        letters = has(3) && has(6) && !has(7) && !has(10) && !has(11) ? 6 : 5;
-        break;
-      default:
-        letters = 6;
-        break;
-    }
+    int letters = Letters[s];
+    if (s == 3 && has(4)) letters = 1;                           // the sharp ninth beside the major third
+    if ((s == 6 || s == 8) && has(7)) letters = s == 6 ? 3 : 5;  // #11 and b13 beside the fifth
+    if (s == 9 && has(3) && has(6) && !has(7) && !has(10) && !has(11)) letters = 6;  // the diminished seventh
     notes.push_back(SpellAbove(root, letters, s));
   }
   return notes;

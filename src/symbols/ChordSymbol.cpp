@@ -248,7 +248,8 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
                        ? Spelled(*grammar.Reading, root->Spelled)
                        : SpellIntervals(root->Spelled, intervals);
     // "G b5" is G with the type b5, but printed "Gb5" it would read as G flat's power chord.
-    symbol.ChordType = NamesItself(tables, slot, root->Spelled) ? slot : TypeOf(intervals, tables, root->Spelled);
+    symbol.ChordType =
+        NamesItself(tables, slot, root->Spelled) ? slot : TypeOf(intervals, tables, root->Spelled);
   } else if (grammar.Reading) {
     if (grammar.Reading->Tones.size() < 2) {
       error.Message = "unknown chord " + quoted + " (it leaves nothing but the root)";
@@ -288,7 +289,8 @@ SymbolRead ReadChordSymbol(std::string_view typed, const ConfigTables& tables) {
     const auto lastNote = ReadNoteWord(rest.substr(space + 1));
     const Compacted before = Compact(rest.substr(0, space));
     if (lastNote && ReadCompacted(before, root->Spelled).Reading)
-      error.Suggestions.push_back(std::string(rootText) + OneSpaced(rest.substr(0, space)) + "/" + lastNote->Text());
+      error.Suggestions.push_back(std::string(rootText) + OneSpaced(rest.substr(0, space)) + "/" +
+                                  lastNote->Text());
   }
   for (const std::string& nearest : NearestDescriptors(descriptor.Text, tables, root->Spelled)) {
     if (error.Suggestions.size() < 3) error.Suggestions.push_back(std::string(rootText) + nearest + bassText);
@@ -423,7 +425,8 @@ std::string PrintedName(const ChordSymbol& symbol, const ConfigTables& tables) {
     // A chord type of the grammar's name would be read in its place.
     descriptor = GrammarName(symbol, false);
     const std::string compact = Compact(descriptor).Text;
-    if (TypeNamed(compact, tables) != 0 || TypeNamed(compact + bass, tables) != 0) descriptor = GrammarName(symbol, true);
+    if (TypeNamed(compact, tables) != 0 || TypeNamed(compact + bass, tables) != 0)
+      descriptor = GrammarName(symbol, true);
   }
   return symbol.Root.Text() + descriptor + bass;
 }

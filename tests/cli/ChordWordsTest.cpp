@@ -6,6 +6,8 @@
 
 #include <sstream>
 
+#include "support/ShippedTables.h"
+
 namespace velmora::cli {
 namespace {
 
@@ -28,9 +30,7 @@ TEST(ChordReaderConfig, IsReadOnlyForASymbolAndItsFaultIsStatusOne) {
 
 // The commands that put a chord on the strings refuse more than six notes; notes reads them all.
 TEST(ChordReaderStrings, HoldSixNotes) {
-  const ConfigResult config = ReadConfig(VELMORA_SOURCE_DIR "/resources/chords.cfg");
-  ASSERT_TRUE(config.Ok());
-  ChordReader reader(config.Tables);
+  ChordReader reader(ShippedTables());
   const ChordRead wide = reader.Read("C13#11/G", std::nullopt);
   EXPECT_FALSE(wide.Chord);
   EXPECT_EQ(wide.Status, 2);

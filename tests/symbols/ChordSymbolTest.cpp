@@ -8,16 +8,11 @@
 
 #include "globals/Cp1252.h"
 #include "globals/ReadConfig.h"
+#include "support/ShippedTables.h"
 #include "symbols/ChordSymbol.h"
 
 namespace velmora {
 namespace {
-
-const ConfigTables& Shipped() {
-  static const ConfigResult config = ReadConfig(VELMORA_SOURCE_DIR "/resources/chords.cfg");
-  EXPECT_TRUE(config.Ok());
-  return config.Tables;
-}
 
 std::string NotesText(const ChordSymbol& symbol) {
   std::string text;
@@ -36,7 +31,7 @@ void PrintTo(const SymbolCase& c, std::ostream* os) { *os << '"' << c.Text << '"
 class ReadSymbol : public testing::TestWithParam<SymbolCase> {};
 
 TEST_P(ReadSymbol, GivesTheNotesAChartMeans) {
-  const SymbolRead read = ReadChordSymbol(GetParam().Text, Shipped());
+  const SymbolRead read = ReadChordSymbol(GetParam().Text, ShippedTables());
   ASSERT_TRUE(read.Symbol) << read.Error.Message;
   EXPECT_EQ(NotesText(*read.Symbol), GetParam().Notes);
 }
@@ -154,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(CaseAndSpaces, ReadSymbol,
 
 // Each symbol is kept as typed, the spaces around it left out.
 TEST(ReadSymbolName, IsTheSymbolAsTyped) {
-  const SymbolRead read = ReadChordSymbol("  B\u266Dm7 ", Shipped());
+  const SymbolRead read = ReadChordSymbol("  B\u266Dm7 ", ShippedTables());
   ASSERT_TRUE(read.Symbol);
   EXPECT_EQ(read.Symbol->Name, "B\u266Dm7");
   EXPECT_EQ(read.Symbol->Root, (SpelledNote{6, -1}));
@@ -171,7 +166,7 @@ void PrintTo(const ErrorCase& c, std::ostream* os) { *os << '"' << c.Text << '"'
 class RefuseSymbol : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RefuseSymbol, NamesTheWordAndTheNearestReadings) {
-  const SymbolRead read = ReadChordSymbol(GetParam().Text, Shipped());
+  const SymbolRead read = ReadChordSymbol(GetParam().Text, ShippedTables());
   ASSERT_FALSE(read.Symbol) << NotesText(*read.Symbol);
   EXPECT_EQ(read.Error.Message, GetParam().Error);
   EXPECT_EQ(read.Error.Offset, GetParam().Offset);
@@ -211,11 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
                   0}));
 
 TEST(RefuseSymbolSuggestions, AreReadingsWithTheRootAsTyped) {
-  const SymbolRead read = ReadChordSymbol("Ebmj7", Shipped());
+  const SymbolRead read = ReadChordSymbol("Ebmj7", ShippedTables());
   ASSERT_FALSE(read.Symbol);
   EXPECT_EQ(read.Error.Suggestions, (std::vector<std::string>{"Ebmaj7", "Ebm7"}));
   for (const std::string& suggestion : read.Error.Suggestions) {
-    EXPECT_TRUE(ReadChordSymbol(suggestion, Shipped()).Symbol) << suggestion;
+    EXPECT_TRUE(ReadChordSymbol(suggestion, ShippedTables()).Symbol) << suggestion;
   }
 }
 
@@ -259,7 +254,7 @@ TEST(ReadSymbolConfiguration, OwnNamesWin) {
 // but "7-5", which lacks the flat fifth its name spells out, and after a natural root the names
 // that start with a sign ("Cb5" is C flat's power chord).
 TEST(ReadSymbolShipped, EveryChordTypeOnEveryRoot) {
-  const ConfigTables& tables = Shipped();
+  const ConfigTables& tables = ShippedTables();
   ASSERT_GT(tables.ChordCount, 40);
   for (const char* root : {"C", "F#", "Bb", "E", "Ab", "B"}) {
     for (int i = 1; i <= tables.ChordCount; ++i) {
@@ -290,11 +285,11 @@ class PrintSymbol : public testing::TestWithParam<PrintedCase> {};
 
 // The configuration's name where it names the chord, else the grammar's; read again, the same notes.
 TEST_P(PrintSymbol, NamesTheReadingSoItReadsBack) {
-  const SymbolRead read = ReadChordSymbol(GetParam().Text, Shipped());
+  const SymbolRead read = ReadChordSymbol(GetParam().Text, ShippedTables());
   ASSERT_TRUE(read.Symbol) << read.Error.Message;
-  const std::string printed = PrintedName(*read.Symbol, Shipped());
+  const std::string printed = PrintedName(*read.Symbol, ShippedTables());
   EXPECT_EQ(printed, GetParam().Printed);
-  const SymbolRead again = ReadChordSymbol(printed, Shipped());
+  const SymbolRead again = ReadChordSymbol(printed, ShippedTables());
   ASSERT_TRUE(again.Symbol) << again.Error.Message;
   EXPECT_EQ(NotesText(*again.Symbol), NotesText(*read.Symbol));
 }

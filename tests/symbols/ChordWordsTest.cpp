@@ -8,16 +8,11 @@
 #include <ostream>
 
 #include "globals/ReadConfig.h"
+#include "support/ShippedTables.h"
 #include "symbols/ChordSpelling.h"
 
 namespace velmora {
 namespace {
-
-const ConfigTables& Shipped() {
-  static const ConfigResult config = ReadConfig(VELMORA_SOURCE_DIR "/resources/chords.cfg");
-  EXPECT_TRUE(config.Ok());
-  return config.Tables;
-}
 
 constexpr std::uint16_t Bits(std::initializer_list<int> notes) {
   std::uint16_t bits = 0;
@@ -40,7 +35,7 @@ class ReadLine : public testing::TestWithParam<LineCase> {};
 
 TEST_P(ReadLine, TakesNotesOrOneSymbol) {
   const LineCase& c = GetParam();
-  const ChordWordsRead read = ReadChordWords(c.Line, Shipped(), c.Root);
+  const ChordWordsRead read = ReadChordWords(c.Line, ShippedTables(), c.Root);
   ASSERT_TRUE(read.Chord) << read.Error.Message;
   EXPECT_EQ(read.Chord->Notes.Bits(), c.Notes) << c.Line;
   EXPECT_EQ(read.Chord->RootName.Text(), c.RootName) << c.Line;
@@ -62,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"Cmi add9", std::nullopt, Bits({1, 3, 4, 8}), "C", std::nullopt, true},
                     // The bass of a slash chord sounds too, a chord note or not.
                     LineCase{"C/Bb", std::nullopt, Bits({1, 5, 8, 11}), "C", 11, true},
-        LineCase{"C / G", std::nullopt, Bits({1, 5, 8}), "C", 8, true},
+                    LineCase{"C / G", std::nullopt, Bits({1, 5, 8}), "C", 8, true},
                     // A small note name alone, a root given apart, a "NOTE:" prefix: note names.
                     LineCase{"c", std::nullopt, Bits({1}), "C", std::nullopt, false},
                     LineCase{"bb", std::nullopt, Bits({11}), "Bb", std::nullopt, false},
@@ -83,7 +78,7 @@ class RefuseLine : public testing::TestWithParam<ErrorCase> {};
 
 TEST_P(RefuseLine, SaysWhatAndWhere) {
   const ErrorCase& c = GetParam();
-  const ChordWordsRead read = ReadChordWords(c.Line, Shipped());
+  const ChordWordsRead read = ReadChordWords(c.Line, ShippedTables());
   ASSERT_FALSE(read.Chord) << c.Line;
   EXPECT_EQ(read.Error.Message, c.Message);
   EXPECT_EQ(read.Error.Offset, c.Offset) << c.Line;
@@ -114,7 +109,7 @@ TEST(FitToSixStrings, LeavesOutTheFifthAsPlayersDo) {
       {"C13", Bits({1, 3, 5, 8, 10, 11})},
   };
   for (const Case& c : cases) {
-    ChordWordsRead read = ReadChordWords(c.Line, Shipped());
+    ChordWordsRead read = ReadChordWords(c.Line, ShippedTables());
     ASSERT_TRUE(read.Chord) << c.Line << ": " << read.Error.Message;
     const auto error = FitToSixStrings(*read.Chord);
     if (c.Notes == 0) {
