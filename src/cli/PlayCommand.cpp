@@ -105,9 +105,10 @@ int Sound(Io io, Synth& synth, const NotePlan& plan, const std::optional<std::st
   if (kind == FileKind::Midi) {
     bytes = MidiFileBytes(plan);
   } else if (kind == FileKind::Wav) {
-    auto pcm = synth.Render(plan);
-    if (const auto* problem = std::get_if<SoundProblem>(&pcm)) return Report.Fail(io, problem->Message);
-    bytes = WavFileBytes(std::get<Pcm>(pcm));
+    const auto failure = RenderWavFile(synth, plan, *output);
+    if (!failure) return 0;
+    if (const auto* problem = std::get_if<SoundProblem>(&*failure)) return Report.Fail(io, problem->Message);
+    return Report.Fail(io, CannotWrite(std::get<WriteError>(*failure)));
   } else {
     if (const auto problem = synth.Play(plan)) {
       if (problem->What == SoundProblem::Kind::NoDevice) return Report.Rejected(io, problem->Message);
