@@ -2,18 +2,16 @@
 #include "songs/Transposition.h"
 
 #include <array>
-#include <cctype>
 
 #include "globals/AsciiText.h"
 #include "globals/NoteSet.h"
-#include "symbols/ChordSymbol.h"
+#include "symbols/ChordSpelling.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr std::array<char, 7> Letters = {'C', 'D', 'E', 'F', 'G', 'A', 'B'};
-constexpr std::array<int, 7> LetterNotes = {1, 3, 5, 6, 8, 10, 12};
 // The degree (0 the tonic .. 6 the seventh) whose letter a note this many semitones above the
 // tonic takes, in a major key and in a minor one alike: the flat second, the third (minor in
 // major, major in minor), the sharp fourth, the sixth and the seventh each share a letter.
@@ -24,34 +22,29 @@ constexpr std::array<std::string_view, 13> MajorKeys = {"",   "C", "Db", "D", "E
 constexpr std::array<std::string_view, 13> MinorKeys = {"",    "Cm", "C#m", "Dm", "Ebm", "Em", "Fm",
                                                         "F#m", "Gm", "G#m", "Am", "Bbm", "Bm"};
 
-int LetterIndex(char letter) {
-  for (std::size_t i = 0; i < Letters.size(); ++i) {
-    if (Letters[i] == letter) return static_cast<int>(i);
-  }
-  return 0;
+// A note name as a chord symbol starts with one: a capital letter, then a sharp or flat.
+std::optional<NoteAt> CapitalNoteAt(std::string_view text) {
+  if (text.empty() || text.front() < 'A' || text.front() > 'G') return std::nullopt;
+  return ReadNoteAt(text);
 }
 
-// Flat keys write a black key as a flat where its degree gives no letter.
-bool FlatKey(MusicalKey key) {
-  const int major = key.Minor ? WrapNote(key.Tonic + 3) : key.Tonic;
-  return major == 6 || major == 11 || major == 4 || major == 9 || major == 2;
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
 }
 
 }  // namespace
 
 std::optional<MusicalKey> ReadKey(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  if (text.empty()) return std::nullopt;
-  std::string word(text);
-  word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
-  const auto root = ReadNoteAt(word);
+  text = Trimmed(text);
+  const auto root = ReadNoteAt(text);
   if (!root) return std::nullopt;
-  std::string rest = AsciiLower(std::string_view(word).substr(root->Length));
-  while (!rest.empty() && rest.front() == ' ') rest.erase(0, 1);
-  if (rest.empty() || rest == "maj" || rest == "major" || rest == "dur") return MusicalKey{root->Note, false};
+  const std::string rest = AsciiLower(Trimmed(text.substr(root->Length)));
+  const int tonic = root->Spelled.Note();
+  if (rest.empty() || rest == "maj" || rest == "major" || rest == "dur") return MusicalKey{tonic, false};
   if (rest == "m" || rest == "min" || rest == "minor" || rest == "-" || rest == "moll")
-    return MusicalKey{root->Note, true};
+    return MusicalKey{tonic, true};
   return std::nullopt;
 }
 
@@ -61,39 +54,27 @@ std::string KeyName(MusicalKey key) {
 }
 
 std::string SpellNote(int note, MusicalKey key) {
-  note = WrapNote(note);
-  const int tonicLetter = LetterIndex(KeyName(key).front());
+  const SpelledNote tonic = ReadNoteAt(KeyName(key))->Spelled;
   const int step = WrapNote(note - key.Tonic + 1) - 1;
-  const auto letter =
-      static_cast<std::size_t>((tonicLetter + DegreeOfStep[static_cast<std::size_t>(step)]) % 7);
-  int sign = (note - LetterNotes[letter] + 12) % 12;
-  if (sign > 6) sign -= 12;
-  const char l = Letters[letter];
-  const bool awkward = (sign == 1 && (l == 'E' || l == 'B')) || (sign == -1 && (l == 'C' || l == 'F'));
-  if (sign == 0) return std::string(1, l);
-  if (!awkward && sign == 1) return std::string(1, l) + '#';
-  if (!awkward && sign == -1) return std::string(1, l) + 'b';
-  // The plain name of the note: a natural, else the key's kind of sign on the letter beside it.
-  const bool flat = FlatKey(key);
-  for (std::size_t i = 0; i < Letters.size(); ++i) {
-    if (LetterNotes[i] == note) return std::string(1, Letters[i]);
-  }
-  for (std::size_t i = 0; i < Letters.size(); ++i) {
-    if (LetterNotes[i] == WrapNote(note + (flat ? 1 : -1)))
-      return std::string(1, Letters[i]) + (flat ? 'b' : '#');
-  }
-  return std::string(1, l);  // not reached: every note is a letter or beside one
+  const SpelledNote spelled = SpellAbove(tonic, DegreeOfStep[static_cast<std::size_t>(step)], step);
+  // E#, B#, Cb and Fb are written as the naturals they sound, as chord charts write them.
+  constexpr int C = 0, E = 2, F = 3, B = 6;
+  const bool awkward = (spelled.Accidental == 1 && (spelled.Letter == E || spelled.Letter == B)) ||
+                       (spelled.Accidental == -1 && (spelled.Letter == C || spelled.Letter == F));
+  return awkward ? SharpSpelled(WrapNote(note)).Text() : spelled.Text();
 }
 
 std::optional<RootAndBass> ReadRootAndBass(std::string_view chord) {
-  const auto root = ReadNoteAt(chord);
+  const auto root = CapitalNoteAt(chord);
   if (!root) return std::nullopt;
-  RootAndBass found{{0, root->Length, root->Note}, std::nullopt};
+  RootAndBass found{{0, root->Length, root->Spelled.Note()}, std::nullopt};
   const std::size_t slash = chord.rfind('/');
   if (slash != std::string_view::npos && slash >= root->Length) {
     const std::string_view after = chord.substr(slash + 1);
-    const auto bass = ReadNoteAt(after);
-    if (bass && bass->Length == after.size()) found.Bass = NoteInText{slash + 1, bass->Length, bass->Note};
+    const auto bass = CapitalNoteAt(after);
+    if (bass && bass->Length == after.size()) {
+      found.Bass = NoteInText{slash + 1, bass->Length, bass->Spelled.Note()};
+    }
   }
   return found;
 }
@@ -123,11 +104,8 @@ std::string TransposeChord(std::string_view chord, int semitones, MusicalKey key
 std::string TransposeKeyText(std::string_view text, int semitones) {
   const auto key = ReadKey(text);
   if (!key || semitones % 12 == 0) return std::string(text);
-  std::size_t start = 0;
-  while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-  std::string upper(text.substr(start));
-  upper[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(upper[0])));
-  const std::size_t rootLength = ReadNoteAt(upper)->Length;
+  const std::size_t start = text.find_first_not_of(" \t");
+  const std::size_t rootLength = ReadNoteAt(text.substr(start))->Length;
   std::string name = KeyName(Moved(*key, semitones));
   if (key->Minor) name.pop_back();  // the 'm' of the name; the text's own word for minor stays
   std::string moved(text);
