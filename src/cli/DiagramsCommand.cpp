@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -16,6 +15,7 @@
 #include "diagrams/ChordBoxSvg.h"
 #include "diagrams/DiagramRewrite.h"
 #include "files/WriteFile.h"
+#include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 
 namespace velmora::cli {
@@ -152,7 +152,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
       filter = true;
     } else if (IsOption(args[i], "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      const auto fret = value ? ReadCapo(*value) : std::nullopt;
       if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
       capo = fret.value_or(0);
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {

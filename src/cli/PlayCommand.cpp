@@ -7,7 +7,6 @@
 #include <thread>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -15,6 +14,7 @@
 #include "cli/DiagramWindow.h"
 #include "cli/NoteParsing.h"
 #include "files/WriteFile.h"
+#include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
 #include "sound/Synth.h"
@@ -136,7 +136,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
       settings.Filter = true;
     } else if (IsOption(args[i], "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      const auto fret = value ? ReadCapo(*value) : std::nullopt;
       if (fret) settings.Capo = *fret;
       if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
     } else if (IsOption(args[i], "--scale")) {

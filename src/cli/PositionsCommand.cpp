@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -14,6 +13,7 @@
 #include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
+#include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
@@ -142,7 +142,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
       (arg == "--ranked" ? settings.Ranked : settings.Best) = true;
     } else if (IsOption(arg, "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      const auto capo = value ? CapoFret(*value) : std::nullopt;
+      const auto capo = value ? ReadCapo(*value) : std::nullopt;
       if (!capo) return Report.Fail(io, "--capo needs a fret from 1 to " + std::to_string(MaxCapo));
       settings.Capo = *capo;
     } else if (IsOption(arg, "--config")) {

@@ -111,8 +111,8 @@ TEST(Ranking, WeighsWhatPlayersFeel) {
       {"a fingering no hand holds", Chord(C, Major), "8 10 10 9 8 8", "x 3 5 0 1 8"},
   };
   for (const Pair& p : pairs) {
-    EXPECT_LT(PlayCost(*ReadFrets(p.Easier), p.Chord, Standard),
-              PlayCost(*ReadFrets(p.Harder), p.Chord, Standard))
+    EXPECT_LT(FingeringCost(*ReadFrets(p.Easier), p.Chord, Standard),
+              FingeringCost(*ReadFrets(p.Harder), p.Chord, Standard))
         << p.Why << ": " << p.Easier << " against " << p.Harder;
   }
 }
