@@ -27,6 +27,8 @@ bool IsDiminishedSeventh(const std::array<bool, 13>& has) {
 
 int Note(const OpenStrings& strings, int s, int fret) { return WrapNote(strings.Notes[s] + fret); }
 
+constexpr int OpenPositionTop = 4;  // the frets an open-position shape keeps to
+
 }  // namespace
 
 std::vector<ChordToVoice> ParentChords(const ChordToVoice& chord) {
@@ -96,6 +98,16 @@ bool IsColourChord(const ChordToVoice& chord) {
 
 bool IsStandardGrip(const Position& frets, const ChordToVoice& chord, const OpenStrings& strings) {
   const std::array<bool, 13> has = IntervalsOf(chord);
+  // Chord books give the extended chords open shapes too (E9, Em9, Fmaj9), the altered ones and
+  // the diminished not.
+  const bool altered = IsDiminishedSeventh(has) || has[FlatFifth] || (has[SharpFifth] && !has[Fifth]) ||
+                       has[FlatNinth] || (has[MinorThird] && has[MajorThird]);
+  bool open = false, low = true;
+  for (int s = 1; s <= StringCount; ++s) {
+    open = open || frets[s] == 0;
+    low = low && frets[s] <= OpenPositionTop;
+  }
+  if (!altered && open && low) return true;
   struct Voice {
     int Pitch, Interval;
   };

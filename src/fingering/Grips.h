@@ -25,9 +25,10 @@ bool InParentGrip(const Position& frets, const ChordToVoice& chord, const ChordT
 // altered fifth or ninth; the half-diminished and the diminished seventh.
 bool IsColourChord(const ChordToVoice& chord);
 
-// The grips chord books give colour chords: a shell (the root lowest, then the third and the
-// seventh, in either order, before any other note) or four notes on four strings in drop-2 or
-// drop-3 (the second or the third voice from the top of a close chord, an octave down).
+// The grips chord books give colour chords: a shell (the root lowest on string 6 or 5, then the
+// third and the seventh, in either order, before any other note), four notes on four strings in
+// drop-2 or drop-3 (the second or the third voice from the top of a close chord, an octave down),
+// or for an extended chord that is not altered an open-position shape (open strings, frets 1-4).
 bool IsStandardGrip(const Position& frets, const ChordToVoice& chord, const OpenStrings& strings);
 
 }  // namespace velmora

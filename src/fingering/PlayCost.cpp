@@ -18,7 +18,8 @@ constexpr int PerBarre = 10;
 constexpr int PerBarreStringBeyondTwo = 2;
 // The middle, ring or little finger laid flat cannot press as evenly as the index.
 constexpr int PerOtherBarre = 10;
-// A stretch beyond one finger a fret strains the hand; a finger curled round another is awkward.
+// A stretch beyond one finger a fret strains the hand (one beyond the hand's reach has no hand at
+// all); a finger curled round another is awkward.
 constexpr int PerStretchFret = 15;
 constexpr int PerCrossing = 10;
 // The thumb over the top is a grip of its own to learn; a hand turned against its slant on one
@@ -30,9 +31,6 @@ constexpr int PerWrap = 30;
 // A barre with an open string right beside it: the flat finger must stop short of that string or
 // arch clear of it, and one that touches it kills it. Worse than the barre over it would be.
 constexpr int PerOpenEdge = 30;
-// Near the nut the frets are widest: a stretch there of more than a fret is beyond many hands.
-constexpr int LowNeckFret = 4;
-constexpr int PerLowStretchFret = 10;
 // Three frets between the outer fingers are a reach that leaves the hand no slack, four a stretch
 // few hands make twice a bar.
 constexpr std::array<int, 5> SpanCost = {0, 0, 5, 20, 50};
@@ -85,14 +83,12 @@ constexpr int LeavesParentGrip = 40;
 constexpr int FlatNinth = 2, Ninth = 3, MinorThird = 4, MajorThird = 5, Eleventh = 6, Fifth = 8,
               Thirteenth = 10, MinorSeventh = 11, MajorSeventh = 12;
 
-int HandCost(const std::optional<HandShape>& hand, int lowFret) {
+int HandCost(const std::optional<HandShape>& hand) {
   if (!hand) return NoHandCost;
   return hand->FingerCount * PerFinger + hand->Barres * PerBarre + hand->OtherBarres * PerOtherBarre +
          std::max(0, hand->BarreStrings - 2 * hand->Barres) * PerBarreStringBeyondTwo +
-         hand->Stretch * PerStretchFret +
-         (lowFret <= LowNeckFret ? std::max(0, hand->Stretch - 1) * PerLowStretchFret : 0) +
-         hand->Crossings * PerCrossing + (hand->UsesThumb ? PerThumb : 0) + hand->Reversals * PerReversal +
-         hand->Wraps * PerWrap + hand->OpenEdges * PerOpenEdge;
+         hand->Stretch * PerStretchFret + hand->Crossings * PerCrossing + (hand->UsesThumb ? PerThumb : 0) +
+         hand->Reversals * PerReversal + hand->Wraps * PerWrap + hand->OpenEdges * PerOpenEdge;
 }
 
 int MissingCost(std::uint16_t missing, const ChordToVoice& chord) {
@@ -156,7 +152,7 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
       highFret = std::max(highFret, frets[s]);
     }
   }
-  parts.Hand = HandCost(hand, lowFret);
+  parts.Hand = HandCost(hand);
   if (lowest == 0) return parts;  // nothing sounds: nothing to weigh but the hand
   if (highFret > 0) {
     const auto span = static_cast<std::size_t>(std::min(highFret - lowFret, 4));

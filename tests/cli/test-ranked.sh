@@ -34,7 +34,7 @@ run positions --ranked Bm
 cp "$tmp/out" "$tmp/ranked"
 diff -u "$golden/positions-ranked-bm-top.txt" <(head -10 "$tmp/ranked") || fail "positions --ranked Bm: top differs"
 token='(x|[0-9]|1[0-9]|2[0-4])'
-finger='(x|[0-4])'
+finger='(x|[0-4]|T)'
 bad="$(sed '$d' "$tmp/ranked" | grep -Ev "^$token( $token){5}  (none|$finger( $finger){5})$" || true)"
 [[ -z "$bad" ]] || fail "positions --ranked Bm: malformed lines: $(head -3 <<<"$bad")"
 [[ -z "$(tail -1 "$tmp/ranked")" ]] || fail "positions --ranked Bm does not end with an empty line"
@@ -45,13 +45,20 @@ run positions --ranked --filter Bm
 (($(wc -l <"$tmp/out") < $(wc -l <"$tmp/ranked"))) || fail "--filter kept every fingering"
 ! grep -q 'none' "$tmp/out" || fail "--filter kept a fingering no hand holds"
 
-# A slash chord: the lowest sounding note of every fingering is the bass.
-run positions --ranked C/G
-lowest_notes="$(sed '$d' "$tmp/out" | awk '{
-  split("4 9 2 7 11 4", open, " ")    # E A D G B E as semitones above C, string 6 first
-  for (s = 1; s <= 6; s++) if ($s != "x") { print (open[s] + $s) % 12; next }
-}' | sort -u)"
-[[ "$lowest_notes" == "7" ]] || fail "C/G: lowest notes $(tr '\n' ' ' <<<"$lowest_notes"), not only G"
+# A slash chord: the lowest sounding pitch of every fingering is the bass, whichever string
+# sounds it (Am/C's open A string lies below a C on string 6).
+for chord in C/G Am/C D/F# G/B; do
+  run positions --ranked "$chord"
+  bass="$(sed -n 's|.*/||p' <<<"$chord")"
+  lowest_notes="$(sed '$d' "$tmp/out" | awk '{
+    split("40 45 50 55 59 64", open, " ")    # E2 A2 D3 G3 B3 E4 as MIDI numbers, string 6 first
+    low = 1000
+    for (s = 1; s <= 6; s++) if ($s != "x" && open[s] + $s < low) low = open[s] + $s
+    split("C C# D D# E F F# G G# A A# B", name, " ")
+    print name[low % 12 + 1]
+  }' | sort -u)"
+  [[ "$lowest_notes" == "$bass" ]] || fail "$chord: lowest pitches $(tr '\n' ' ' <<<"$lowest_notes"), not only $bass"
+done
 run positions C/G
 grep -q '^window' "$tmp/out" || fail "positions C/G found no window"
 
