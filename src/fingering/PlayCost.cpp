@@ -71,8 +71,10 @@ constexpr int PerMissingNote = 15;
 // A second in the lowest octave of the voicing is mud; a minor ninth between any two notes is the
 // harshest sound a chord can hold (as the #9 of a 7#9 under its third), unless it is the b9 over
 // the root that names the chord, or the root over a major seventh, as open Emaj7 has it.
+// A pitch sounded on two strings spends a finger for nothing and beats against itself.
 constexpr int LowSecond = 25;
 constexpr int MinorNinth = 30;
+constexpr int Unison = 25;
 // A colour chord off the shell, drop-2 and drop-3 grips is one no chord book teaches and few
 // players would recognise; a sus, add, sixth or slash chord away from the grip of its chord
 // leaves the shape the hand already knows.
@@ -126,12 +128,14 @@ int ClashCost(const std::vector<int>& pitches, const ChordToVoice& chord) {
     return sus && (interval == Ninth || interval == Eleventh);
   };
   int cost = 0;
-  for (const int low : pitches) {
-    for (const int high : pitches) {
+  for (std::size_t i = 0; i < pitches.size(); ++i) {
+    for (std::size_t j = 0; j < pitches.size(); ++j) {
+      const int low = pitches[i], high = pitches[j];
       const int gap = high - low;
       if ((gap == 1 || gap == 2) && high < bass + 12 && !susNote(low) && !susNote(high)) cost += LowSecond;
       const bool named = (flatNinthChord && low % 12 == root) || high % 12 == root;
       if (gap == 13 && !named) cost += MinorNinth;
+      if (gap == 0 && i < j) cost += Unison;
     }
   }
   return cost;

@@ -20,7 +20,7 @@ struct CostParts {
   int Open = 0;     // open strings that the hand's place makes awkward
   int Bass = 0;     // the lowest pitch not the root
   int Missing = 0;  // chord notes left out
-  int Clash = 0;    // seconds low in the voicing, minor ninths anywhere
+  int Clash = 0;    // seconds low in the voicing, minor ninths anywhere, one pitch on two strings
   int Grip = 0;     // not the grip players know the chord by
   int Total() const { return Hand + Span + Muted + Height + Open + Bass + Missing + Clash + Grip; }
 };
