@@ -12,6 +12,12 @@ ChordToVoice VoiceOf(const ChordRead& chord) {
   voice.Notes = chord.Chord->Notes;
   voice.Root = chord.Chord->Root;
   voice.Bass = chord.Bass;
+  // A slash chord's own notes, without a bass that is none of them (C/Bb is C over Bb): the
+  // ranking keeps it in the grip of that chord.
+  if (chord.Symbol && chord.Bass) {
+    voice.Notes.Clear();
+    for (const int note : chord.Symbol->Notes) voice.Notes.Add(note);
+  }
   return voice;
 }
 

@@ -221,9 +221,13 @@ class Assigner {
       for (int g = f + 1; g <= 4; ++g) {
         for (int h = g + 1; h <= 4; ++h) {
           if (fret[f] == 0 || fret[g] == 0 || fret[h] == 0) continue;
-          if (thickest[g] < thickest[f] && thickest[f] < thickest[h]) ++hand.Wraps;
+          // g wholly on the thin side of f (not under its barre), h beyond f's thick end.
+          if (thickest[g] < thinnest[f] && thickest[f] < thickest[h]) ++hand.Wraps;
         }
       }
+    }
+    if (thickest[1] - thinnest[1] >= 2) {
+      for (int g = 2; g <= 4; ++g) hand.BeyondBarre += fret[g] != 0 && thinnest[g] > thickest[1] ? 1 : 0;
     }
     const bool open = std::any_of(Frets_.begin() + 1, Frets_.end(), [](int f) { return f == 0; });
     for (int f = 1; f <= 4 && open && lowest <= OpenPositionTop; ++f) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "diagrams/ChordBox.h"
 #include "positions/PositionFinder.h"
 
 namespace velmora {
@@ -13,8 +14,9 @@ namespace velmora {
 // Strings 1..6 ([0] unused): -1 muted, 0 open (no finger), 1..4 the finger, Thumb the thumb.
 using Fingers = std::array<int, 7>;
 
-// The thumb over the top of the neck, written T: only ever on string 6.
-inline constexpr int Thumb = 5;
+// The thumb over the top of the neck, written T (as the chord box draws it): only ever on
+// string 6.
+inline constexpr int Thumb = ThumbFinger;
 
 // A hand holding a fingering, and the effort the ranking weighs.
 struct HandShape {
@@ -28,6 +30,7 @@ struct HandShape {
   int Reversals = 0;     // pairs of fingers on one fret with the higher finger on the thicker string
   int Wraps = 0;         // fingers that reach round two lower ones to a thicker string than both
   int OpenEdges = 0;     // open strings right beside a barre's thin end, which the finger must keep clear
+  int BeyondBarre = 0;   // fingers on thicker strings than the tip of an index barre (C and G shapes)
   bool LittleFinger = false;
   bool UsesThumb = false;
 

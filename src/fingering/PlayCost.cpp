@@ -25,12 +25,15 @@ constexpr int PerCrossing = 10;
 // The thumb over the top is a grip of its own to learn; a hand turned against its slant on one
 // fret is awkward; a finger reaching round two others to a thicker string is a knot few hands tie
 // cleanly.
-constexpr int PerThumb = 40;
+constexpr int PerThumb = 41;
 constexpr int PerReversal = 15;
 constexpr int PerWrap = 30;
 // A barre with an open string right beside it: the flat finger must stop short of that string or
 // arch clear of it, and one that touches it kills it. Worse than the barre over it would be.
 constexpr int PerOpenEdge = 30;
+// Fingers reaching past the tip of the index's barre to the bass strings (the C and G shapes)
+// turn the hand against the flat finger: those are the barre shapes players find hardest.
+constexpr int PerFingerBeyondBarre = 10;
 // Three frets between the outer fingers are a reach that leaves the hand no slack, four a stretch
 // few hands make twice a bar.
 constexpr std::array<int, 5> SpanCost = {0, 0, 5, 20, 50};
@@ -58,6 +61,7 @@ constexpr int PerFretUp = 3;
 constexpr int HighHandFret = 3;
 constexpr int OpenUnderHighHand = 20;
 constexpr int OpenBetweenFretted = 10;
+constexpr int OpenBetweenFrettedHigh = 30;  // the fingers arch over it far from the nut
 // A chord not on its root sounds like another chord. A note left out thins it: least the fifth,
 // which the root's overtones already hold; most the third or the seventh, which say what chord it
 // is (but an 11th chord's major third, which clashes with the 11th, is left out as players do).
@@ -80,6 +84,7 @@ constexpr int Unison = 25;
 // leaves the shape the hand already knows.
 constexpr int NotStandardGrip = 50;
 constexpr int LeavesParentGrip = 40;
+constexpr int OffEasiestParentGrip = 10;  // in the grip of another of its chord's easiest
 
 // Intervals as chords.cfg counts them.
 constexpr int FlatNinth = 2, Ninth = 3, MinorThird = 4, MajorThird = 5, Eleventh = 6, Fifth = 8,
@@ -90,7 +95,8 @@ int HandCost(const std::optional<HandShape>& hand) {
   return hand->FingerCount * PerFinger + hand->Barres * PerBarre + hand->OtherBarres * PerOtherBarre +
          std::max(0, hand->BarreStrings - 2 * hand->Barres) * PerBarreStringBeyondTwo +
          hand->Stretch * PerStretchFret + hand->Crossings * PerCrossing + (hand->UsesThumb ? PerThumb : 0) +
-         hand->Reversals * PerReversal + hand->Wraps * PerWrap + hand->OpenEdges * PerOpenEdge;
+         hand->Reversals * PerReversal + hand->Wraps * PerWrap + hand->OpenEdges * PerOpenEdge +
+         hand->BeyondBarre * PerFingerBeyondBarre;
 }
 
 int MissingCost(std::uint16_t missing, const ChordToVoice& chord) {
@@ -196,7 +202,9 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
     if (bassNote == 0 || pitch < bassPitch) bassPitch = pitch, bassNote = note;
     if (frets[s] == 0 && highFret > 0) {
       if (lowFret >= HighHandFret) parts.Open += OpenUnderHighHand;
-      if (s < StringCount && s > 1 && frets[s + 1] > 0 && frets[s - 1] > 0) parts.Open += OpenBetweenFretted;
+      if (s < StringCount && s > 1 && frets[s + 1] > 0 && frets[s - 1] > 0) {
+        parts.Open += lowFret >= HighHandFret ? OpenBetweenFrettedHigh : OpenBetweenFretted;
+      }
     }
   }
   // The lowest pitch is the bass, whichever string sounds it; a diminished seventh has none of
@@ -209,14 +217,17 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
   parts.Clash = ClashCost(pitches, chord);
   if (!chord.Bass && IsColourChord(chord) && !IsStandardGrip(frets, chord, strings))
     parts.Grip = NotStandardGrip;
-  bool hasGrips = false, inGrip = false;
+  // Off the grip of its chord's easiest fingering, the one the hand knows best.
+  std::optional<int> gripCost;
   for (const ParentGrips::Of& parent : parents.Parents) {
-    for (const Position& grip : parent.Grips) {
-      hasGrips = true;
-      inGrip = inGrip || InParentGrip(frets, chord, parent.Chord, grip, strings);
+    for (std::size_t i = 0; i < parent.Grips.size(); ++i) {
+      const int cost = InParentGrip(frets, chord, parent.Chord, parent.Grips[i], strings)
+                           ? (i == 0 ? 0 : OffEasiestParentGrip)
+                           : LeavesParentGrip;
+      gripCost = std::min(gripCost.value_or(cost), cost);
     }
   }
-  if (hasGrips && !inGrip) parts.Grip += LeavesParentGrip;
+  parts.Grip += gripCost.value_or(0);
   return parts;
 }
 

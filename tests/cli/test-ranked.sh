@@ -86,6 +86,32 @@ run positions --ranked --tuning G,C,F,A#,D,G C E G
 diff -u <(grep -Ev '(^| )(2[2-4])( |$)' "$tmp/out") "$tmp/capo" ||
   fail "--capo 3 differs from the strings tuned three semitones up on a neck of 21 frets"
 
+# A song fingered together: ii-V-I in Eb keeps the hand at the first frets for Ebmaj7; --each
+# gives every chord's easiest alone, as --best does; blank lines of - are skipped, a chord with
+# no fingering is an empty line, the capo counts as for --best.
+run positions --song Fm7 Bb7 Ebmaj7
+[[ "$(cat "$tmp/out")" == $'1 3 1 1 1 1  1 3 1 1 1 1\nx 1 3 1 3 1  x 1 3 1 4 1\nx x 1 3 3 3  x x 1 3 3 3' ]] ||
+  fail "positions --song Fm7 Bb7 Ebmaj7: $(cat "$tmp/out")"
+(cd "$tmp/work" && printf 'Fm7\n\nBb7\n  \nEbmaj7\n' | "$cli" positions --song -) >"$tmp/batch" || fail "positions --song - failed"
+diff -u "$tmp/out" "$tmp/batch" || fail "positions --song - differs from the arguments"
+run positions --song --each Fm7 Bb7 Ebmaj7
+cp "$tmp/out" "$tmp/each"
+(cd "$tmp/work" && printf 'Fm7\nBb7\nEbmaj7\n' | "$cli" positions --best -) >"$tmp/best-each" || fail "--best - failed"
+diff -u "$tmp/best-each" "$tmp/each" || fail "positions --song --each differs from --best"
+[[ "$(tail -1 "$tmp/each")" == "x 6 8 7 8 6  x 1 3 2 4 1" ]] || fail "--each Ebmaj7: $(tail -1 "$tmp/each")"
+run positions --song "C E G" "D: C E G" Am
+[[ "$(cat "$tmp/out")" == $'x 3 2 0 1 0  x 3 2 0 1 0\n\nx 0 2 2 1 0  x 0 2 3 1 0' ]] || fail "a song with no fingering of D:C E G: $(cat "$tmp/out")"
+run positions --song --capo 2 A E
+[[ "$(cat "$tmp/out")" == $'3 2 0 0 0 3  2 1 0 0 0 3\nx x 0 2 3 2  x x 0 1 3 2' ]] || fail "positions --song --capo 2 A E: $(cat "$tmp/out")"
+refuse positions "--each goes with --song" --each C
+refuse positions "give only one of --ranked, --best and --song" --song --best C
+refuse positions "give the chords of the song" --song
+refuse positions 'unknown chord "Cmj7"' --song C Cmj7
+status=0
+printf 'C\nCmj7\n' | (cd "$tmp/work" && "$cli" positions --song -) >"$tmp/out" 2>"$tmp/err" || status=$?
+[[ $status -eq 2 && ! -s "$tmp/out" ]] || fail "a song with a bad line: status $status, printed $(cat "$tmp/out")"
+grep -q 'line 2: unknown chord "Cmj7"' "$tmp/err" || fail "song batch error: $(cat "$tmp/err")"
+
 # --config names where the chord types come from.
 printf '^maj,1,5,8,1,5,8\r\n^power,1,8,1,8,1,8\r\n~u,1,1,1,1,1,1,1,1,1,1,1,1\r\n%%Standard,5,10,3,8,12,5\r\n' \
   >"$tmp/own.cfg"

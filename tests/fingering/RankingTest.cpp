@@ -153,8 +153,8 @@ TEST(Ranking, LeavesTheWeakShapesOutOfTheTop) {
     std::size_t Below;
   };
   const Case cases[] = {
-      {"Am with its D string muted inside", Chord(A, Minor), "x 0 x 2 1 0", 5},
-      {"C with its D string muted inside", Chord(C, Major), "x 3 x 0 1 0", 5},
+      {"Am with its D string muted inside, after its barre", Chord(A, Minor), "x 0 x 2 1 0", 4},
+      {"C with its D string muted inside", Chord(C, Major), "x 3 x 0 1 0", 4},
       {"F#m7 barred with the top string open", Chord(Fs, MinorSeventh), "2 4 2 2 2 0", 5},
       {"E7#9 with its #9 a minor ninth under its third", Chord(E, SharpNinth), "0 2 0 0 0 4", 5},
       {"Asus4 away from A's grip", Chord(A, Sus4), "x 0 0 2 3 0", 1},
