@@ -17,6 +17,7 @@
 #include "files/WriteFile.h"
 #include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
+#include "sheet/CapoTitle.h"
 
 namespace velmora::cli {
 
@@ -53,7 +54,8 @@ constexpr const char* Usage =
     "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
     "symbol is written (when Windows-1252 holds its signs).\n"
     "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
-    "                  the frets are counted from the capo\n";
+    "                  the frets are counted from the capo; a picture is titled as its chord\n"
+    "                  sounds, with the shape played: 'A (G shape)'\n";
 
 constexpr int DefaultPngWidth = 280;
 constexpr int MinPngWidth = 16;
@@ -112,7 +114,8 @@ struct PictureOptions {
 
 // The picture of every chord diagram of the text into the folder, all or none, and their paths
 // on the output. Returns the exit status.
-int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
+int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png,
+                  int capo) {
   const auto& diagrams = text.ChordDiagrams();
   std::vector<FileToWrite> files;
   std::vector<ChordBoxDrawing> boxes;
@@ -120,7 +123,8 @@ int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures
   for (int n = 0; n < count; ++n) {
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
-    boxes.push_back(DrawChordBox(ChordBoxOf(d.Name, d.Frets, std::nullopt, pictures.LeftHanded)));
+    // Under a capo a box is titled as the chord sounds, with the shape the hand makes.
+    boxes.push_back(DrawChordBox(ChordBoxOf(CapoTitle(d.Name, capo), d.Frets, std::nullopt, pictures.LeftHanded)));
     files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {
@@ -221,10 +225,10 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   if (capo > 0 || !names.empty()) {
     const DiagramText text =
         RewrittenDiagrams(window.Diagrams(), window.State().Tuning, FretCount - capo, names);
-    if (pictures.Folder()) return WritePictures(io, text, pictures, png);
+    if (pictures.Folder()) return WritePictures(io, text, pictures, png, capo);
     return WriteDiagramText(Report, io, text, options.Output);
   }
-  if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
+  if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png, capo);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);
 }
 

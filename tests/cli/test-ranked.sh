@@ -132,6 +132,10 @@ run diagrams --capo 12 --svg "$tmp/boxes" E
 boxes=$(wc -l <"$tmp/out")
 run positions --capo 12 E
 (($(grep -cv -e '^window' -e '^$' "$tmp/out") == boxes)) || fail "diagrams --capo 12: $boxes diagrams, positions differ"
+# Their pictures are titled as the chord sounds, with the shape played above the capo.
+rm "$tmp/boxes/"*
+run diagrams --capo 2 --svg "$tmp/boxes" A
+grep -q '>A (G shape)</text>' "$tmp/boxes/001-A.svg" || fail "diagrams --capo 2 A: no 'A (G shape)' title"
 # A symbol names its diagrams as typed.
 run diagrams C/G
 [[ "$(sed -n 4p "$tmp/out" | tr -s ' ')" == " C/G C/G C/G C/G C/G C/G C/G " ]] || fail "diagrams C/G: $(sed -n 4p "$tmp/out")"
