@@ -124,7 +124,8 @@ int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
     // Under a capo a box is titled as the chord sounds, with the shape the hand makes.
-    boxes.push_back(DrawChordBox(ChordBoxOf(CapoTitle(d.Name, capo), d.Frets, std::nullopt, pictures.LeftHanded)));
+    boxes.push_back(
+        DrawChordBox(ChordBoxOf(CapoTitle(d.Name, capo), d.Frets, std::nullopt, pictures.LeftHanded)));
     files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {

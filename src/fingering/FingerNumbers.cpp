@@ -66,6 +66,12 @@ class Assigner {
       return a.Fret != b.Fret ? a.Fret < b.Fret : a.String > b.String;
     });
     Choice_.assign(Presses_.size(), 0);
+    // From each press on, the frets still to come: each takes a finger of its own.
+    FretsAhead_.assign(Presses_.size() + 1, 0);
+    for (std::size_t i = Presses_.size(); i-- > 0;) {
+      const bool starts = i + 1 == Presses_.size() || Presses_[i + 1].Fret != Presses_[i].Fret;
+      FretsAhead_[i] = FretsAhead_[i + 1] + (starts ? 1 : 0);
+    }
   }
 
   std::optional<HandShape> Best() {
@@ -74,7 +80,8 @@ class Assigner {
     for (int s = 1; s <= StringCount; ++s) open = open || Frets_[s] == 0;
     // The thumb comes over where the hand sits open, or where the fingers alone need the middle
     // finger flat, a finger wrapped round two others, or cannot hold the shape at all.
-    if (!Best_ || open || Best_->OtherBarres > 0 || Best_->Wraps > 0) {
+    const bool thumbFits = Frets_[StringCount] > 0 && Frets_[5] < 0;
+    if (thumbFits && (!Best_ || open || Best_->OtherBarres > 0 || Best_->Wraps > 0)) {
       ThumbAllowed_ = true;
       Walk(0, 0, 0);
     }
@@ -90,30 +97,67 @@ class Assigner {
       return;
     }
     const Press& p = Presses_[i];
-    if (i > 0 && Presses_[i - 1].Fret != p.Fret) below = highest;
-    // The same finger again on its fret lies there as a barre.
+    const bool newFret = i == 0 || Presses_[i - 1].Fret != p.Fret;
+    // No better hold this way: each fret to come needs a finger more.
+    if (Best_ && (Used_ + FretsAhead_[i] - (newFret ? 0 : 1)) * FingerEffort >= BestEffort_) return;
+    if (newFret) below = highest;
+    // The same finger again on its fret lies there as a barre, over the strings between too.
     for (int finger = 1; finger <= 4; ++finger) {
-      if (Fret_[finger] != p.Fret) continue;
+      if (Fret_[finger] != p.Fret || !Extends(finger, p)) continue;
+      const int thinnest = Thinnest_[finger];
+      Thinnest_[finger] = p.String;
       Choice_[i] = finger;
       Walk(i + 1, below, highest);
+      Thinnest_[finger] = thinnest;
     }
-    // A new finger: above every finger on a lower fret, in any order on this one.
+    // A new finger: above every finger on a lower fret, in any order on this one, within reach
+    // of every lower finger.
     for (int finger = below + 1; finger <= 4; ++finger) {
-      if (Fret_[finger] != 0) continue;
+      if (Fret_[finger] != 0 || !InReach(finger, p.Fret)) continue;
       if (Best_ && (Used_ + 1) * FingerEffort >= BestEffort_) return;  // no better hold this way
       Fret_[finger] = p.Fret;
+      Thinnest_[finger] = p.String;
       ++Used_;
       Choice_[i] = finger;
       Walk(i + 1, below, std::max(highest, finger));
       --Used_;
       Fret_[finger] = 0;
     }
-    if (ThumbAllowed_ && p.String == StringCount && Fret_[Thumb] == 0) {
+    // The thumb damps string 5, so that one is muted.
+    if (ThumbAllowed_ && p.String == StringCount && Fret_[Thumb] == 0 && Frets_[5] < 0) {
       Fret_[Thumb] = p.Fret;
       Choice_[i] = Thumb;
       Walk(i + 1, below, highest);
       Fret_[Thumb] = 0;
     }
+  }
+
+  // Whether finger, lying on p's fret down to its thinnest string so far, can reach p's string
+  // flat: no more strings than it lies over, every string between pressed further up (and, but
+  // for the index, by no other finger).
+  bool Extends(int finger, const Press& p) const {
+    const int thickest = Thickest(finger);
+    if (thickest - p.String + 1 > MaxBarreStrings[static_cast<std::size_t>(finger)]) return false;
+    for (int s = p.String + 1; s < Thinnest_[finger]; ++s) {
+      if (Frets_[s] <= p.Fret || finger > 1) return false;
+    }
+    return true;
+  }
+
+  // The thickest string finger holds: its first press.
+  int Thickest(int finger) const {
+    for (std::size_t i = 0; i < Presses_.size(); ++i) {
+      if (Presses_[i].Fret == Fret_[finger] && Choice_[i] == finger) return Presses_[i].String;
+    }
+    return 0;
+  }
+
+  // Two fingers reach at most one fret more than their distance.
+  bool InReach(int finger, int fret) const {
+    for (int f = 1; f < finger; ++f) {
+      if (Fret_[f] != 0 && fret - Fret_[f] > finger - f + 1) return false;
+    }
+    return true;
   }
 
   void Consider() {
@@ -246,8 +290,10 @@ class Assigner {
   const Position& Frets_;
   std::vector<Press> Presses_;
   std::vector<int> Choice_;
-  std::array<int, 6> Fret_{};  // the fret each digit holds so far, 0 none
-  int Used_ = 0;               // fingers down so far
+  std::vector<int> FretsAhead_;    // frets of presses i.. beyond press i-1's
+  std::array<int, 6> Fret_{};      // the fret each digit holds so far, 0 none
+  std::array<int, 6> Thinnest_{};  // the thinnest string each finger holds so far
+  int Used_ = 0;                   // fingers down so far
   bool ThumbAllowed_ = false;
   std::optional<HandShape> Best_;
   int BestEffort_ = 0;

@@ -22,10 +22,12 @@ constexpr int PerOtherBarre = 10;
 // all); a finger curled round another is awkward.
 constexpr int PerStretchFret = 15;
 constexpr int PerCrossing = 10;
-// The thumb over the top is a grip of its own to learn; a hand turned against its slant on one
-// fret is awkward; a finger reaching round two others to a thicker string is a knot few hands tie
-// cleanly.
-constexpr int PerThumb = 41;
+// The thumb over the top is a grip of its own to learn, with string 5 muted besides (counted
+// with the muted strings): the two about as hard as the two bass strings left out of Fmaj7 x x 3
+// 2 1 0, and easier than a barre over all six for D/F#. A hand turned against its slant on one
+// fret is awkward; a finger reaching round two others to a thicker string is a knot few hands
+// tie cleanly.
+constexpr int PerThumb = 16;
 constexpr int PerReversal = 15;
 constexpr int PerWrap = 30;
 // A barre with an open string right beside it: the flat finger must stop short of that string or
@@ -90,6 +92,8 @@ constexpr int OffEasiestParentGrip = 10;  // in the grip of another of its chord
 constexpr int FlatNinth = 2, Ninth = 3, MinorThird = 4, MajorThird = 5, Eleventh = 6, Fifth = 8,
               Thirteenth = 10, MinorSeventh = 11, MajorSeventh = 12;
 
+}  // namespace
+
 int HandCost(const std::optional<HandShape>& hand) {
   if (!hand) return NoHandCost;
   return hand->FingerCount * PerFinger + hand->Barres * PerBarre + hand->OtherBarres * PerOtherBarre +
@@ -99,58 +103,70 @@ int HandCost(const std::optional<HandShape>& hand) {
          hand->BeyondBarre * PerFingerBeyondBarre;
 }
 
-int MissingCost(std::uint16_t missing, const ChordToVoice& chord) {
-  const auto bit = [&](int interval) { return NoteBitOf(IntervalNote(interval, chord.Root)); };
+int LeastHandCost(const Position& frets) {
+  std::array<bool, FretCount + 1> held{};
+  int count = 0;
+  for (int s = 1; s <= StringCount; ++s) {
+    const int f = frets[static_cast<std::size_t>(s)];
+    if (f < 1 || held[static_cast<std::size_t>(f)]) continue;
+    held[static_cast<std::size_t>(f)] = true;
+    ++count;
+  }
+  static_assert(PerThumb >= PerFinger, "the thumb costs no less than the finger it frees");
+  return count * PerFinger;
+}
+
+PlayCoster::PlayCoster(const ChordToVoice& chord, const OpenStrings& strings, const ParentGrips& parents)
+    : Chord_(chord), Strings_(strings), Parents_(parents) {
   const auto has = [&](int interval) { return chord.Notes.Has(IntervalNote(interval, chord.Root)); };
+  const auto note = [&](int interval) { return IntervalNote(interval, chord.Root); };
+  BassAllowed_ = RulesFor(chord).BassAllowed;
+  Wanted_ = static_cast<std::uint16_t>(chord.Notes.Bits() | (chord.Bass ? NoteBitOf(*chord.Bass) : 0));
+  Colour_ = IsColourChord(chord);
+  FlatNinthChord_ = has(FlatNinth);
+  if (!has(MinorThird) && !has(MajorThird)) {
+    SusNotes_ = static_cast<std::uint16_t>(NoteBitOf(note(Ninth)) | NoteBitOf(note(Eleventh)));
+  }
   const bool thirteenth = has(Thirteenth) && (has(MinorSeventh) || has(MajorSeventh));
-  int cost = 0;
-  for (int note = 1; note <= 12; ++note) {
-    if ((missing & NoteBitOf(note)) == 0) continue;
-    const std::uint16_t b = NoteBitOf(note);
-    if (b == bit(Fifth)) {
-      cost += MissingFifth;
-    } else if (thirteenth && (b == bit(Ninth) || b == bit(Eleventh))) {
-      cost += MissingUnderThirteenth;
-    } else if (b == bit(MinorThird) || b == bit(MajorThird) || b == bit(MinorSeventh) ||
-               b == bit(MajorSeventh)) {
-      cost += MissingThirdOrSeventh;
-    } else {
-      cost += PerMissingNote;
-    }
+  MissingWeight_.fill(PerMissingNote);
+  for (const int interval : {MinorThird, MajorThird, MinorSeventh, MajorSeventh}) {
+    MissingWeight_[static_cast<std::size_t>(note(interval))] = MissingThirdOrSeventh;
   }
-  return cost;
+  if (thirteenth) {
+    MissingWeight_[static_cast<std::size_t>(note(Ninth))] = MissingUnderThirteenth;
+    MissingWeight_[static_cast<std::size_t>(note(Eleventh))] = MissingUnderThirteenth;
+  }
+  MissingWeight_[static_cast<std::size_t>(note(Fifth))] = MissingFifth;
 }
 
-int ClashCost(const std::vector<int>& pitches, const ChordToVoice& chord) {
-  if (pitches.empty()) return 0;
-  const int bass = *std::min_element(pitches.begin(), pitches.end());
-  const int root = chord.Root - 1;  // pitch class, C = 0
-  const bool flatNinthChord = chord.Notes.Has(IntervalNote(FlatNinth, chord.Root));
-  // A sus chord's fourth against its fifth, or its second against its root, is its sound.
-  const bool sus = !chord.Notes.Has(IntervalNote(MinorThird, chord.Root)) &&
-                   !chord.Notes.Has(IntervalNote(MajorThird, chord.Root));
-  const auto susNote = [&](int pitch) {
-    const int interval = WrapNote(pitch % 12 + 1 - chord.Root + 1);
-    return sus && (interval == Ninth || interval == Eleventh);
-  };
+int PlayCoster::Clash(const std::array<int, 7>& pitches, int count) const {
+  if (count == 0) return 0;
+  const int bass = *std::min_element(pitches.begin(), pitches.begin() + count);
+  const int root = Chord_.Root - 1;  // pitch class, C = 0
+  std::array<int, 7> pitchClass{};
+  std::array<bool, 7> sus{};
+  for (int i = 0; i < count; ++i) {
+    pitchClass[static_cast<std::size_t>(i)] = pitches[static_cast<std::size_t>(i)] % 12;
+    sus[static_cast<std::size_t>(i)] =
+        (SusNotes_ & NoteBitOf(pitchClass[static_cast<std::size_t>(i)] + 1)) != 0;
+  }
   int cost = 0;
-  for (std::size_t i = 0; i < pitches.size(); ++i) {
-    for (std::size_t j = 0; j < pitches.size(); ++j) {
-      const int low = pitches[i], high = pitches[j];
-      const int gap = high - low;
-      if ((gap == 1 || gap == 2) && high < bass + 12 && !susNote(low) && !susNote(high)) cost += LowSecond;
-      const bool named = (flatNinthChord && low % 12 == root) || high % 12 == root;
+  for (int i = 0; i < count; ++i) {
+    for (int j = i + 1; j < count; ++j) {
+      const auto a = static_cast<std::size_t>(i), b = static_cast<std::size_t>(j);
+      const bool up = pitches[a] <= pitches[b];
+      const std::size_t low = up ? a : b, high = up ? b : a;
+      const int gap = pitches[high] - pitches[low];
+      if (gap == 0) cost += Unison;
+      if ((gap == 1 || gap == 2) && pitches[high] < bass + 12 && !sus[low] && !sus[high]) cost += LowSecond;
+      const bool named = (FlatNinthChord_ && pitchClass[low] == root) || pitchClass[high] == root;
       if (gap == 13 && !named) cost += MinorNinth;
-      if (gap == 0 && i < j) cost += Unison;
     }
   }
   return cost;
 }
 
-}  // namespace
-
-CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& hand,
-                        const ChordToVoice& chord, const OpenStrings& strings, const ParentGrips& parents) {
+CostParts PlayCoster::Parts(const Position& frets, const std::optional<HandShape>& hand) const {
   CostParts parts;
   int lowFret = FretCount + 1, highFret = 0, lowest = 0, highest = 0;
   for (int s = StringCount; s >= 1; --s) {
@@ -175,7 +191,7 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
   // lies on the fret where that string would sound a chord note: then it is a barre not made. A
   // strummed chord without its top string has lost its brightest note.
   const bool barreWouldSound =
-      !IsColourChord(chord) || (highFret > 0 && chord.Notes.Has(WrapNote(strings.Notes[1] + lowFret)));
+      !Colour_ || (highFret > 0 && Chord_.Notes.Has(WrapNote(Strings_.Notes[1] + lowFret)));
   for (int s = highest - 1; s >= 1; --s) {
     parts.Muted += s == highest - 1 && frets[highest] > 0 && !barreWouldSound ? TopMuteByNeighbour : TopMute;
   }
@@ -183,22 +199,21 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
   for (int s = 1; s <= StringCount; ++s) soundingStrings += frets[s] >= 0 ? 1 : 0;
   parts.Muted += std::max(0, FullStrings - soundingStrings) * PerStringBelowFull;
   std::uint16_t sounded = 0;
-  std::vector<int> pitches;
-  int bassPitch = 0, bassNote = 0;
+  std::array<int, 7> pitches{};
+  int count = 0, bassPitch = 0, bassNote = 0;
   for (int s = lowest; s >= highest; --s) {
     if (frets[s] < 0) {
       if (s == StringCount - 1 && frets[StringCount] > 0) {
-        // The thumb's tip damps it as part of its grip.
-        parts.Muted += hand && hand->UsesThumb ? 0 : MuteOverLowBass;
+        parts.Muted += MuteOverLowBass;
       } else {
         parts.Muted += frets[s + 1] > 0 || frets[s - 1] > 0 ? InnerMute : InnerMuteNoNeighbour;
       }
       continue;
     }
-    const int note = WrapNote(strings.Notes[static_cast<std::size_t>(s)] + frets[s]);
-    const int pitch = strings.Pitches[static_cast<std::size_t>(s)] + frets[s];
+    const int note = WrapNote(Strings_.Notes[static_cast<std::size_t>(s)] + frets[s]);
+    const int pitch = Strings_.Pitches[static_cast<std::size_t>(s)] + frets[s];
     sounded |= NoteBitOf(note);
-    pitches.push_back(pitch);
+    pitches[static_cast<std::size_t>(count++)] = pitch;
     if (bassNote == 0 || pitch < bassPitch) bassPitch = pitch, bassNote = note;
     if (frets[s] == 0 && highFret > 0) {
       if (lowFret >= HighHandFret) parts.Open += OpenUnderHighHand;
@@ -209,19 +224,18 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
   }
   // The lowest pitch is the bass, whichever string sounds it; a diminished seventh has none of
   // its own.
-  const VoicingRules rules = RulesFor(chord);
-  if ((rules.BassAllowed & NoteBitOf(bassNote)) == 0) parts.Bass = BassNotRoot;
-  const std::uint16_t wanted =
-      static_cast<std::uint16_t>(chord.Notes.Bits() | (chord.Bass ? NoteBitOf(*chord.Bass) : 0));
-  parts.Missing = MissingCost(static_cast<std::uint16_t>(wanted & ~sounded), chord);
-  parts.Clash = ClashCost(pitches, chord);
-  if (!chord.Bass && IsColourChord(chord) && !IsStandardGrip(frets, chord, strings))
-    parts.Grip = NotStandardGrip;
+  if ((BassAllowed_ & NoteBitOf(bassNote)) == 0) parts.Bass = BassNotRoot;
+  const std::uint16_t missing = static_cast<std::uint16_t>(Wanted_ & ~sounded);
+  for (int note = 1; note <= 12; ++note) {
+    if ((missing & NoteBitOf(note)) != 0) parts.Missing += MissingWeight_[static_cast<std::size_t>(note)];
+  }
+  parts.Clash = Clash(pitches, count);
+  if (!Chord_.Bass && Colour_ && !IsStandardGrip(frets, Chord_, Strings_)) parts.Grip = NotStandardGrip;
   // Off the grip of its chord's easiest fingering, the one the hand knows best.
   std::optional<int> gripCost;
-  for (const ParentGrips::Of& parent : parents.Parents) {
+  for (const ParentGrips::Of& parent : Parents_.Parents) {
     for (std::size_t i = 0; i < parent.Grips.size(); ++i) {
-      const int cost = InParentGrip(frets, chord, parent.Chord, parent.Grips[i], strings)
+      const int cost = InParentGrip(frets, Chord_, parent.Chord, parent.Grips[i], Strings_)
                            ? (i == 0 ? 0 : OffEasiestParentGrip)
                            : LeavesParentGrip;
       gripCost = std::min(gripCost.value_or(cost), cost);
@@ -229,6 +243,11 @@ CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& h
   }
   parts.Grip += gripCost.value_or(0);
   return parts;
+}
+
+CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& hand,
+                        const ChordToVoice& chord, const OpenStrings& strings, const ParentGrips& parents) {
+  return PlayCoster(chord, strings, parents).Parts(frets, hand);
 }
 
 }  // namespace velmora

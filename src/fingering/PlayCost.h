@@ -3,6 +3,8 @@
 // easier.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -38,8 +40,26 @@ struct ParentGrips {
   std::vector<Of> Parents;
 };
 
-// The parts of the cost of the frets (strings 1..6) given their hand (nothing: no hand holds it),
-// on the strings as the capo leaves them.
+// The cost of fingerings of one chord on the strings as the capo leaves them, what the chord
+// asks worked out once. It holds on to the three it is given.
+class PlayCoster {
+ public:
+  PlayCoster(const ChordToVoice& chord, const OpenStrings& strings, const ParentGrips& parents);
+  // The parts of the cost of the frets (strings 1..6) given their hand (nothing: no hand holds it).
+  CostParts Parts(const Position& frets, const std::optional<HandShape>& hand) const;
+
+ private:
+  int Clash(const std::array<int, 7>& pitches, int count) const;
+
+  const ChordToVoice& Chord_;
+  const OpenStrings& Strings_;
+  const ParentGrips& Parents_;
+  std::uint16_t BassAllowed_ = 0, Wanted_ = 0, SusNotes_ = 0;
+  bool Colour_ = false, FlatNinthChord_ = false;
+  std::array<int, 13> MissingWeight_{};  // what leaving out note 1..12 costs
+};
+
+// The same for one fingering.
 CostParts PlayCostParts(const Position& frets, const std::optional<HandShape>& hand,
                         const ChordToVoice& chord, const OpenStrings& strings,
                         const ParentGrips& parents = {});
@@ -48,5 +68,10 @@ inline int PlayCost(const Position& frets, const std::optional<HandShape>& hand,
                     const OpenStrings& strings, const ParentGrips& parents = {}) {
   return PlayCostParts(frets, hand, chord, strings, parents).Total();
 }
+
+// The Hand part alone, and the least it can be for the frets whatever the hand: a finger (or the
+// thumb, which costs more) on every fret held.
+int HandCost(const std::optional<HandShape>& hand);
+int LeastHandCost(const Position& frets);
 
 }  // namespace velmora

@@ -27,6 +27,9 @@ struct FingeringOptions {
   // A capo on fret 1..MaxCapo (0 none): the chord is what sounds; the fingerings are found with
   // every string that many semitones up, on the frets left above the capo, and counted from it.
   int Capo = 0;
+  // Only the Count easiest (0: all of them), the same as the first Count of all; fewer hands
+  // are worked out for them.
+  int Count = 0;
 };
 
 // How many of a parent chord's easiest fingerings count as its grips.

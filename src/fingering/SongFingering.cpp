@@ -77,9 +77,9 @@ std::vector<std::optional<Fingering>> FingerSong(const std::vector<ChordToVoice>
     of[i] = static_cast<std::size_t>(at - distinct.begin());
     if (at != distinct.end()) continue;
     distinct.push_back(chords[i]);
-    std::vector<Fingering> ranked = RankedFingerings(chords[i], tuning, options.Fingering);
-    if (ranked.size() > static_cast<std::size_t>(SongChoices)) ranked.resize(SongChoices);
-    choices.push_back(std::move(ranked));
+    FingeringOptions easiest = options.Fingering;
+    easiest.Count = SongChoices;
+    choices.push_back(RankedFingerings(chords[i], tuning, easiest));
   }
   std::vector<std::optional<Fingering>> chosen(chords.size());
   if (options.Each) {

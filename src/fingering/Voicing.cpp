@@ -74,6 +74,8 @@ class WideWalk {
   // Strings s..1 are still free; sounding strings so far, their notes, whether one is fretted on
   // the window's lowest fret, whether one is fretted at all, the pitch of the lowest string.
   void Walk(int s, int sounding, std::uint16_t notes, bool onLow, bool fretted, int bass) {
+    // Each string left sounds one note at most: too few for the notes still wanted.
+    if (BitCount16(static_cast<std::uint16_t>(Rules_.Required & ~notes)) > s) return;
     if (s == 0) {
       if (sounding < 3 || (notes & Rules_.Required) != Rules_.Required) return;
       // Each fingering once: in the window of its lowest fretted fret, or the first when all open.
