@@ -265,6 +265,27 @@ TEST(Ranking, AShuffledCopyRanksTheSame) {
   }
 }
 
+// Asking for the easiest few gives the first few of them all, whatever the chord and options.
+TEST(Ranking, TheEasiestFewAreTheFirstOfAll) {
+  const ChordToVoice chords[] = {Chord(C, Major),      Chord(B, Minor),       Chord(E, SharpNinth),
+                                 Chord(C, Thirteenth), Chord(A, Sus4),        Chord(E, Major, Gs),
+                                 Chord(D, Major, Fs),  Chord(F, MajorSeventh)};
+  for (const ChordToVoice& chord : chords) {
+    for (const FingeringOptions& all :
+         {FingeringOptions{}, FingeringOptions{.Filter = true, .Capo = 0, .Count = 0},
+          FingeringOptions{.Filter = false, .Capo = 3, .Count = 0}}) {
+      const std::vector<Fingering> ranked = RankedFingerings(chord, Standard, all);
+      for (const int count : {1, 4, 10}) {
+        FingeringOptions few = all;
+        few.Count = count;
+        const std::vector<Fingering> first(ranked.begin(),
+                                           ranked.begin() + std::min<std::size_t>(count, ranked.size()));
+        EXPECT_EQ(RankedFingerings(chord, Standard, few), first) << count;
+      }
+    }
+  }
+}
+
 TEST(Ranking, AFingeringNoHandHoldsComesAfterAllThatOne) {
   const std::vector<Fingering> ranked = RankedFingerings(Chord(C, {1, 5, 8, 11, 3}), Standard);
   const auto firstNone =
