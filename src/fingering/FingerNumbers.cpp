@@ -53,7 +53,6 @@ constexpr int ThumbReach = 1;           // frets between the thumb and the lowes
 // Between equal holds of a shape with open strings low on the neck, the one with a finger a fret
 // from the first, where the hand sits for the open chords.
 constexpr int PositionEffort = 1;
-constexpr int OpenPositionTop = 4;
 
 class Assigner {
  public:
@@ -274,7 +273,8 @@ class Assigner {
       for (int g = 2; g <= 4; ++g) hand.BeyondBarre += fret[g] != 0 && thinnest[g] > thickest[1] ? 1 : 0;
     }
     const bool open = std::any_of(Frets_.begin() + 1, Frets_.end(), [](int f) { return f == 0; });
-    for (int f = 1; f <= 4 && open && lowest <= OpenPositionTop; ++f) {
+    const int highest = *std::max_element(Frets_.begin() + 1, Frets_.end());
+    for (int f = 1; f <= 4 && open && highest <= OpenPositionTop; ++f) {
       if (fret[f] != 0) effort += std::abs(f - fret[f]) * PositionEffort;
     }
     effort += hand.FingerCount * FingerEffort + (hand.LittleFinger ? LittleEffort : 0) +

@@ -18,6 +18,10 @@ using Fingers = std::array<int, 7>;
 // string 6.
 inline constexpr int Thumb = ThumbFinger;
 
+// A shape with open strings whose frets stay within the first four is played from the first
+// position, where the hand sits for the open chords, wherever its lowest finger lies.
+inline constexpr int OpenPositionTop = 4;
+
 // A hand holding a fingering, and the effort the ranking weighs.
 struct HandShape {
   Fingers Finger{};

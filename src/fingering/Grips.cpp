@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "fingering/FingerNumbers.h"
+
 namespace velmora {
 
 namespace {
@@ -26,8 +28,6 @@ bool IsDiminishedSeventh(const std::array<bool, 13>& has) {
 }
 
 int Note(const OpenStrings& strings, int s, int fret) { return WrapNote(strings.Notes[s] + fret); }
-
-constexpr int OpenPositionTop = 4;  // the frets an open-position shape keeps to
 
 }  // namespace
 

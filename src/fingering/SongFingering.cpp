@@ -20,9 +20,6 @@ constexpr int PerFingerPlaced = 3;
 constexpr int PerFretMoved = 4;
 constexpr int ShortShift = 2;
 constexpr int PerFretLeapt = 8;
-// A shape with open strings whose frets stay within the first four is played from the first
-// position, wherever its lowest finger lies.
-constexpr int OpenPositionTop = 4;
 
 // Where the hand sits for a fingering: the fret of its lowest finger, or 1 in the open position.
 int Place(const Fingering& f) {
