@@ -22,7 +22,8 @@ const ConfigTables* ChordReader::Tables(std::string& error) {
   if (!Config_) {
     const std::string path = ConfigToRead(GivenConfig_, *Io_);
     Config_ = ReadConfig(path);
-    if (!Config_->Ok()) ConfigError_ = "cannot read chord symbols: " + ConfigRefusal(path, *Config_->Message);
+    if (!Config_->Ok())
+      ConfigError_ = "cannot read chord symbols: " + ConfigRefusal(path, *Config_->Message);
   }
   if (!Config_->Ok()) {
     error = ConfigError_;

@@ -20,8 +20,7 @@ namespace {
 // it, rather than another file being read in its place.
 bool Exists(const std::filesystem::path& path) {
   std::error_code error;
-  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found &&
-         !error;
+  return std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error;
 }
 
 std::filesystem::path OwnFolder() {
