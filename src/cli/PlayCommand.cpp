@@ -12,14 +12,13 @@
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
-#include "cli/NoteParsing.h"
-#include "cli/RankedOutput.h"
 #include "files/WriteFile.h"
 #include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
 #include "sound/Synth.h"
 #include "sound/WavFile.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -44,7 +43,7 @@ constexpr const char* Usage =
     "  --capo N        a capo on fret N (1 to 12): the easiest fingering above it, sounding N\n"
     "                  semitones up\n"
     "  --config FILE   the configuration (default: chords.cfg in the working directory)\n"
-    "Instead of the notes, a chord symbol of the configuration's chord types (Am7, Bb, C/G).\n"
+    "Instead of the notes, a chord symbol as lead sheets write it (Am7, Bb, C7(b9), C/G).\n"
     "The first note is the root unless --root NOTE or a leading 'NOTE:' gives another. The\n"
     "SoundFont is the first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 found in\n"
     "/usr/share/sounds/sf2 (or in the folders of VELMORA_SOUNDFONT_PATH).\n";
@@ -76,13 +75,14 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
   Globals& g = window.State();
   if (settings.Piano) {
     g.ChordNotes = read.Chord->Notes;
-    g.RootNote = read.Bass.value_or(read.Chord->Root);
+    g.RootNote = read.Chord->Bass.value_or(read.Chord->Root);
     g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
     window.ChordToKeyboard();
     plan = KeyboardPlan(g);
   } else if (read.Chord->Notes.Count() < 3) {
     // As Shift leaves it: fewer than three notes make no chord to strum.
-  } else if (const auto best = EasiestFingering(VoiceOf(read), g.Tuning, {settings.Filter, settings.Capo})) {
+  } else if (const auto best =
+                 EasiestFingering(VoiceOf(*read.Chord), g.Tuning, {settings.Filter, settings.Capo})) {
     // With a capo the fingering is counted from it, and every string sounds the capo's
     // semitones higher than open.
     std::array<int, 7> sounding = best->Frets;
@@ -92,10 +92,8 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
     plan = StrumPlan(sounding, g.Tuning);
   }
   if (plan.Empty()) {
-    std::string message = "'";  // built up in steps: g++ 12 warns falsely about "'" + a temporary
-    message += Shown(line);
-    message += settings.Piano ? "' has no notes" : "' has no fingering on the strings in this tuning";
-    return message;
+    return Quoted(line) +
+           (settings.Piano ? " has no notes" : " has no fingering on the strings in this tuning");
   }
   return std::nullopt;
 }
@@ -107,9 +105,10 @@ int Sound(Io io, Synth& synth, const NotePlan& plan, const std::optional<std::st
   if (kind == FileKind::Midi) {
     bytes = MidiFileBytes(plan);
   } else if (kind == FileKind::Wav) {
-    auto pcm = synth.Render(plan);
-    if (const auto* problem = std::get_if<SoundProblem>(&pcm)) return Report.Fail(io, problem->Message);
-    bytes = WavFileBytes(std::get<Pcm>(pcm));
+    const auto failure = RenderWavFile(synth, plan, *output);
+    if (!failure) return 0;
+    if (const auto* problem = std::get_if<SoundProblem>(&*failure)) return Report.Fail(io, problem->Message);
+    return Report.Fail(io, CannotWrite(std::get<WriteError>(*failure)));
   } else {
     if (const auto problem = synth.Play(plan)) {
       if (problem->What == SoundProblem::Kind::NoDevice) return Report.Rejected(io, problem->Message);
@@ -149,7 +148,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     }
     if (error) return Report.Fail(io, *error);
     if (settings.Words.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true, .Sound = true});
       return Report.FinishOutput(io);
     }
   }
@@ -161,7 +160,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     } else if (EndsWithIgnoringCase(*output, ".mid") || EndsWithIgnoringCase(*output, ".midi")) {
       kind = FileKind::Midi;
     } else {
-      return Report.Fail(io, "--output '" + OneLineUtf8(*output) + "': the name must end in .wav or .mid");
+      return Report.Fail(io, "--output " + Quoted(*output) + ": the name must end in .wav or .mid");
     }
   }
   if (settings.User && settings.ScaleName) return Report.Fail(io, "give either --scale NAME or --user NOTES");
@@ -178,7 +177,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
       return Report.Fail(io, "give the notes of a chord");
   }
   const NotesParse userNotes = ParseNotes(settings.User ? settings.Words.Notes : std::string());
-  if (!userNotes.Error.empty()) return Report.Fail(io, OneLineUtf8(userNotes.Error));
+  if (!userNotes.Error.empty()) return Report.Fail(io, userNotes.Error);
 
   HeadlessWindow headless;
   if (const int status = headless.Start(Report, io, settings.Window, scale ? 2 : 1); status != 0)
@@ -195,7 +194,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     } else {
       const int slot = FindByName(g.Scales, g.ScaleCount, *settings.ScaleName);
       if (slot == 0) {
-        return Report.Fail(io, "unknown scale '" + OneLineUtf8(*settings.ScaleName) + "' (the scales of " +
+        return Report.Fail(io, "unknown scale " + Quoted(*settings.ScaleName) + " (the scales of " +
                                    settings.Window.Config + ": " + NameList(g.Scales, g.ScaleCount) + ")");
       }
       window.Lists().Select(ListId::ListBox3, slot - 1);

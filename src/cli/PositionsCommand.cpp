@@ -11,7 +11,6 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
-#include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "fingering/Capo.h"
@@ -22,6 +21,7 @@
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -39,10 +39,10 @@ constexpr const char* Usage =
     "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n"
-    "Instead of the notes, one chord symbol: a root (C ... B, then # or b), a chord type of the\n"
-    "configuration (none for its first, so C is Cmaj) or a usual spelling of one (M min - + o\n"
-    "M7 -7 69 6/9 sus mM7 ...), then optionally /BASS (C/G): every position then has that\n"
-    "note lowest.\n"
+    "Instead of the notes, one chord symbol as lead sheets and songbooks write it (Bb, Am7,\n"
+    "F#m7b5, C7(b9,#11), Cmi add9, C/G; 'velmora-cli notes --help' tells every form); with\n"
+    "/BASS every position has that note lowest. A symbol of more than six notes leaves out its\n"
+    "fifth.\n"
     "  --config FILE   where chord types and tuning names come from (default ./chords.cfg, else\n"
     "                  the installed one)\n"
     "  --ranked        every fingering of the wider search (fifth left out, inner strings\n"
@@ -68,8 +68,8 @@ TuningParse ParseTuningHere(const std::string& text, const std::optional<std::st
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
     return {std::nullopt,
-            "tuning '" + Shown(text) +
-                "' is not six note names, and the configuration, where tuning names come from, " +
+            "tuning " + Quoted(text) +
+                " is not six note names, and the configuration, where tuning names come from, " +
                 "was refused: " + ConfigRefusal(path, *config.Message),
             true};
   }
@@ -91,7 +91,7 @@ std::optional<std::string> AddSongChord(const std::string& line, const Settings&
   const ChordRead parse = reader.Read(line, settings.Root);
   status = parse.Status;
   if (!parse.Chord) return parse.Error;
-  chords.push_back(VoiceOf(parse));
+  chords.push_back(VoiceOf(*parse.Chord));
   return std::nullopt;
 }
 
@@ -143,7 +143,7 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
   g.Tuning = CapoTuning(settings.Tuning, settings.Capo);
   g.ChordNotes = parse.Chord->Notes;
   // The finder holds its root lowest: a slash chord's bass takes that place.
-  g.RootNote = parse.Bass.value_or(parse.Chord->Root);
+  g.RootNote = parse.Chord->Bass.value_or(parse.Chord->Root);
   g.FilterOn = settings.Filter ? 1 : 0;
   g.ChordReady = 1;  // as the A command makes it, whatever the number of notes
   PositionFinder finder;
@@ -197,7 +197,7 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
       if (chord.Notes.size() > before) songWords.push_back(arg);  // one chord of a song
     }
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
   }
@@ -214,6 +214,13 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
                                          : "give only one of --ranked and --best");
   }
   if (settings.Each && !settings.Song) return Report.Fail(io, "--each goes with --song");
+  // A configuration named on the command line is read even when notes alone need none of it: a
+  // wrong name is never passed over in silence.
+  if (givenConfig) {
+    const std::string path = ConfigToRead(givenConfig, io);
+    if (const ConfigResult config = ReadConfig(path); !config.Ok())
+      return Report.Rejected(io, ConfigRefusal(path, *config.Message));
+  }
 
   ChordReader reader(givenConfig, io);
   int status = 0;

@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ChordNamer.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
-#include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
@@ -19,9 +17,12 @@
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
+#include "globals/Utf8.h"
 #include "sheet/ChordEntries.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
+#include "symbols/ChordSpelling.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -32,15 +33,18 @@ constexpr const char* Usage =
     "usage: velmora-cli sheet [OPTIONS] --output FILE CHORDS...\n"
     "       velmora-cli sheet [OPTIONS] --output FILE -     one chord a line from standard input\n"
     "Writes a chord sheet: the title and the tuning at the top, then a chord box of every chord,\n"
-    "row by row, on as many pages as it takes. Each argument is one chord: its notes separated\n"
-    "by blanks or commas (\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives\n"
-    "another; with '-' each line is one, and blank lines are skipped. A chord given again is drawn\n"
-    "once, where it first appears. The chords are fingered together as a song, as 'velmora-cli\n"
-    "positions --song' fingers them: each box shows the chord's choice where it first appears,\n"
-    "with its finger numbers (T the thumb), under the chord's name.\n"
+    "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol as lead\n"
+    "sheets write it (Am7, Bb, C7(b9,#11), C/G; 'velmora-cli notes --help' tells every form), or\n"
+    "its notes separated by blanks or commas (\"C E G\" or C,E,G), the first the root unless a\n"
+    "leading 'NOTE:' gives another; with '-' each line is one, and blank lines are skipped. The\n"
+    "chords are fingered together as a song, as 'velmora-cli positions --song' fingers them; a\n"
+    "chord given again is drawn once, with its fingering where it first appears. Each box shows\n"
+    "its finger numbers below the strings (T the thumb) and its barres as bars, under the symbol\n"
+    "as it was written (chords given as notes under the name Velmora gives them, the root as\n"
+    "written: Bb D F is Bb).\n"
     "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
     "page, as long as the boxes need). The file is written whole or not at all.\n"
-    "  --config FILE   the configuration that tuning names come from (default: chords.cfg in the\n"
+    "  --config FILE   where chord types and tuning names come from (default: chords.cfg in the\n"
     "                  working directory, else the installed one)\n"
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
@@ -49,7 +53,7 @@ constexpr const char* Usage =
     "                  shape it is played from: 'A (G shape)'\n"
     "  --each          every chord's easiest fingering alone, as 'positions --best' prints it\n"
     "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
-    "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
+    "  --title TEXT    the title at the top, in any script\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
     "  --paper P       a4 (the default) or letter\n"
     "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
@@ -131,8 +135,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (name) o.PaperType = PaperNamed(*name);
       if (!o.PaperType) return "--paper needs a4 or letter";
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option '" + Shown(arg) +
-             "' (use --config FILE, --tuning T, --capo N, --each, --left-handed, --title TEXT, "
+      return "unknown option " + Quoted(arg) +
+             " (use --config FILE, --tuning T, --capo N, --each, --left-handed, --title TEXT, "
              "--columns N, --paper a4|letter, --size N, --output FILE, or -)";
     } else {
       o.Chords.push_back(arg);
@@ -151,28 +155,29 @@ std::optional<FileType> TypeOf(const std::string& path) {
 // One chord as the user wrote it, a symbol or notes, into chords; or why it cannot be drawn
 // (status 1 when the configuration a symbol needs is missing or rejected).
 std::optional<std::string> AddChord(const std::string& written, ChordReader& reader,
-                                    std::vector<WrittenChord>& chords, int& status) {
+                                    std::vector<SheetChord>& chords, int& status) {
   const ChordRead read = reader.Read(written, std::nullopt);
   if (!read.Chord) {
     status = read.Status;
     return read.Error;
   }
-  const ChordArgs& chord = *read.Chord;
-  if (chord.Notes.Count() < 3) {
-    return "'" + Shown(written) + "' is " + std::to_string(chord.Notes.Count()) +
+  const WrittenChord& chord = *read.Chord;
+  if (!chord.Symbol && chord.Notes.Count() < 3) {
+    return Quoted(written) + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
            ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
   }
-  // A symbol stands as it was written; notes get the program's own name.
+  // A symbol stands as it was written; notes get the program's own name, the root spelled as
+  // written.
   std::string title =
-      read.Symbol ? Utf8ToCp1252(read.Symbol->Name) : NameChordText(chord.Notes, chord.Root, 1);
-  if (title == "None") title = Utf8ToCp1252(written);
-  chords.push_back({VoiceOf(read), title});
+      chord.Symbol ? chord.Symbol->Name : Cp1252ToUtf8(NameAsWritten(chord.Notes, chord.RootName));
+  if (title == "None") title = written;
+  chords.push_back({VoiceOf(chord), title});
   return std::nullopt;
 }
 
 std::string NoFingering(const std::string& written) {
-  return "no fingering of '" + Shown(written) + "' in this tuning";
+  return "no fingering of " + Quoted(written) + " in this tuning";
 }
 
 // The tuning and its name in the heading; 0, or the exit status once reported.
@@ -193,7 +198,7 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
   tuning = *parse.Tuning;
   if (!byNotes) {
     const int slot = FindByName(config.Tables.Tunings, config.Tables.TuningCount, *o.Tuning);
-    name = config.Tables.Tunings[static_cast<std::size_t>(slot)].Name;
+    name = Cp1252ToUtf8(config.Tables.Tunings[static_cast<std::size_t>(slot)].Name);
   }
   return ExitDone;
 }
@@ -204,7 +209,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   Options o;
   if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
   if (o.Help) {
-    io.Out << Usage << ExitStatusText;
+    io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
     return Report.FinishOutput(io);
   }
   if (o.Batch && !o.Chords.empty())
@@ -215,7 +220,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   const auto type = TypeOf(*o.Output);
   if (!type) {
     return Report.Fail(io,
-                       "cannot tell the file type of '" + Shown(*o.Output) + "': name it .pdf, .svg or .png");
+                       "cannot tell the file type of " + Quoted(*o.Output) + ": name it .pdf, .svg or .png");
   }
   if (o.Size && type != FileType::Png) return Report.Fail(io, "--size is the width of a .png sheet");
   if ((type == FileType::Pdf && !painters.Pdf) || (type == FileType::Png && !painters.Png)) {
@@ -230,7 +235,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   int chordStatus = ExitFailed;
 
   // Every chord read first: the song is fingered as a whole.
-  std::vector<WrittenChord> chords;
+  std::vector<SheetChord> chords;
   std::vector<std::string> written;  // as given, for the messages
   std::vector<long> lines;           // their line numbers in a batch
   if (o.Batch) {
@@ -268,7 +273,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   }
 
   SheetRequest request;
-  request.Title = Utf8ToCp1252(o.Title.value_or(""));
+  request.Title = ValidUtf8(o.Title.value_or(""));
   request.Heading = TuningHeading(tuning, tuningName, o.Capo.value_or(0));
   request.Entries = DistinctEntries(entries);
   request.Columns = o.Columns.value_or(DefaultColumns);

@@ -5,6 +5,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "cli/OutputBuffer.h"
+#include "globals/Quoted.h"
 #include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
@@ -50,10 +52,12 @@ constexpr const char* Usage =
     "                        main window's logic with no window; 'state' and 'text' lines\n"
     "                        print the state and the diagram text. FILE defaults to\n"
     "                        ./chords.cfg; SCRIPT '-' or none reads standard input.\n"
-    "  notes SYMBOL...       how chord symbols read: the symbol, a tab, its notes ('-' reads\n"
-    "                        one a line). positions and diagrams take a symbol (Am7, Bb,\n"
-    "                        C/G) instead of the notes; positions --ranked or --best lists\n"
-    "                        the easiest fingerings with finger numbers; --capo N on both.\n"
+    "  notes SYMBOL...       how chord symbols read: the symbol, a tab, its notes spelled as a\n"
+    "                        chart spells them ('-' reads one a line). positions, diagrams,\n"
+    "                        play and sheet take a symbol as lead sheets write it (Am7, Bb,\n"
+    "                        F#m7b5, C7(b9,#11), C/G) instead of the notes; positions --ranked\n"
+    "                        or --best lists the easiest fingerings with finger numbers;\n"
+    "                        --capo N on both.\n"
     "  fingers FRETS...      the finger numbers of six frets, string 6 first, or 'none'\n"
     "  play [--tuning T] [--filter] [--piano] [--output FILE] (NOTES... | - | --root NOTE\n"
     "       (--scale NAME | --user NOTES...))\n"
@@ -76,6 +80,15 @@ constexpr const char* Usage =
 int main(int argc, char** argv) {
   // Batch answers go out in one buffered write unless input is waiting on a pipe.
   std::ios::sync_with_stdio(false);
+  // Standard output keeps the reason a write failed ("No space left on device"), to report it.
+  velmora::cli::OutputBuffer out(1);
+  const struct Restore {
+    std::streambuf* Previous;
+    ~Restore() {
+      std::cout.flush();
+      std::cout.rdbuf(Previous);  // before out ends: the stream outlives main
+    }
+  } restore{std::cout.rdbuf(&out)};
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << Usage;
@@ -124,8 +137,8 @@ int main(int argc, char** argv) {
     velmora::FluidSynthSound synth;
     return velmora::cli::PlayCommand(args, io, synth);
   }
-  std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
-            << "'\n\n"
+  std::cerr << "velmora-cli: unknown command " << velmora::cli::TerminalText(velmora::Quoted(command))
+            << "\n\n"
             << Usage;
   return 2;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "globals/NoteSet.h"
-#include "symbols/ChordSymbol.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora {
 
@@ -18,13 +18,14 @@ constexpr std::array<std::string_view, 13> Flats = {"",   "C", "Db", "D", "Eb", 
 constexpr std::array<std::string_view, 13> Charts = {"",   "C", "C#", "D", "Eb", "E", "F",
                                                      "F#", "G", "Ab", "A", "Bb", "B"};
 
-// The note at the start of text moved down, spelled as it was written; the bytes it took.
+// The note at the start of text moved down, spelled as it was written (a flat with flats, a
+// sharp with sharps); the bytes it took.
 std::optional<std::pair<std::string, std::size_t>> Lowered(std::string_view text, int capo) {
   const std::optional<NoteAt> note = ReadNoteAt(text);
   if (!note) return std::nullopt;
-  const int lowered = WrapNote(note->Note - capo);
-  const std::string_view accidental = text.substr(1, note->Length - 1);
-  const auto& names = accidental == "b" ? Flats : accidental == "#" ? Sharps : Charts;
+  const int lowered = WrapNote(note->Spelled.Note() - capo);
+  const int accidental = note->Spelled.Accidental;
+  const auto& names = accidental < 0 ? Flats : accidental > 0 ? Sharps : Charts;
   return std::pair{std::string(names[static_cast<std::size_t>(lowered)]), note->Length};
 }
 

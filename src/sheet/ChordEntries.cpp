@@ -18,10 +18,10 @@ std::optional<SheetEntry> EntryFor(const ChordToVoice& chord, const std::string&
   return EntryFor(asWritten, *easiest, capo);
 }
 
-std::vector<std::optional<SheetEntry>> SongEntries(const std::vector<WrittenChord>& chords,
+std::vector<std::optional<SheetEntry>> SongEntries(const std::vector<SheetChord>& chords,
                                                    const Tuning& tuning, const SongOptions& options) {
   std::vector<ChordToVoice> voiced;
-  for (const WrittenChord& chord : chords) voiced.push_back(chord.Chord);
+  for (const SheetChord& chord : chords) voiced.push_back(chord.Chord);
   const std::vector<std::optional<Fingering>> song = FingerSong(voiced, tuning, options);
   std::vector<std::optional<SheetEntry>> entries;
   for (std::size_t i = 0; i < chords.size(); ++i) {

@@ -12,8 +12,8 @@
 namespace velmora {
 
 // A chord as the user wrote it: what it sounds, and its name as written (the symbol as typed, or
-// the program's name of the notes given), in Windows-1252.
-struct WrittenChord {
+// the program's name of the notes given), in UTF-8.
+struct SheetChord {
   ChordToVoice Chord;
   std::string AsWritten;
 };
@@ -30,7 +30,7 @@ std::optional<SheetEntry> EntryFor(const ChordToVoice& chord, const std::string&
 // (FingerSong; each chord's easiest alone with options.Each), above the capo of
 // options.Fingering; a chord given again (written the same) with the choice of its first
 // appearance, so that DistinctEntries draws it once. Nothing for a chord with no fingering.
-std::vector<std::optional<SheetEntry>> SongEntries(const std::vector<WrittenChord>& chords,
+std::vector<std::optional<SheetEntry>> SongEntries(const std::vector<SheetChord>& chords,
                                                    const Tuning& tuning, const SongOptions& options);
 
 }  // namespace velmora

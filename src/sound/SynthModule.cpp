@@ -16,6 +16,9 @@ class ModuleSynth final : public Synth {
   explicit ModuleSynth(Synth* inner) : Inner_(inner) {}
   std::optional<SoundProblem> Play(const NotePlan& plan) override { return Inner_->Play(plan); }
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override { return Inner_->Render(plan); }
+  std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override {
+    return Inner_->RenderBlocks(plan, take);
+  }
 
  private:
   std::unique_ptr<Synth> Inner_;

@@ -27,6 +27,11 @@ cmp "$tmp/work/small.svg" "$tmp/work/batch.svg" || fail "the batch drew another 
 sheet --config "$root/resources/chords.cfg" --output symbols.svg F Bbmaj7 C/G
 texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/symbols.svg" | sed 's/<[^>]*>//g' | tr '\n' ' ')"
 [[ "$texts" == "Tuning E A D G B E F 1 3 4 2 1 1 Bbmaj7 "*" C/G "* ]] || fail "symbol sheet texts: $texts"
+# Notes are titled by the program's name, the root spelled as written; a chord the configuration
+# does not list, and a power chord, are drawn all the same.
+sheet --config "$root/resources/chords.cfg" --output flats.svg "Bb D F" "Eb G Bb Db" "A# D F" "C7(b9,#11)" E5
+texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/flats.svg" | sed 's/<[^>]*>//g' | grep -v '^[0-4]$' | tr '\n' ' ')"
+[[ "$texts" == "Tuning E A D G B E Bb Eb7 A# C7(b9,#11) E5 " ]] || fail "flat sheet texts: $texts"
 
 # Left-handed with a capo: the golden boxes are mirrored and show the fingering above the capo,
 # titled as the chords sound with the shapes played (A from the G shape, E from the D shape);
@@ -113,6 +118,16 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   done
   sheet --title Sixty --columns 6 --output sixty-6.pdf - <"$tmp/sixty.txt"
   [[ "$(pages "$tmp/work/sixty-6.pdf")" == 2 ]] || fail "six columns take $(pages "$tmp/work/sixty-6.pdf") pages, not 2"
+  # Titles in any script: Greek, Cyrillic, Japanese, Hebrew and a chord symbol with signs that
+  # Windows-1252 lacks come out of the PDF as typed, in fonts embedded with it.
+  sheet --config "$root/resources/chords.cfg" --title "Οδός Песня 歌の日 שיר" --output scripts.pdf CΔ7 "D F# A"
+  pdftotext "$tmp/work/scripts.pdf" - >"$tmp/scripts.txt"
+  for typed in Οδός Песня 歌の日 שיר CΔ7; do
+    grep -qF -- "$typed" "$tmp/scripts.txt" || fail "'$typed' is not in the PDF's text: $(tr '\n' ' ' <"$tmp/scripts.txt")"
+  done
+  pdfinfo "$tmp/work/scripts.pdf" | grep -qx 'Title: *Οδός Песня 歌の日 שיר' || fail "the PDF's title is not as typed"
+  [[ "$(pdffonts "$tmp/work/scripts.pdf" | awk 'NR > 2 && $(NF - 4) != "yes"' | wc -l)" == 0 ]] ||
+    fail "a font of scripts.pdf is not embedded: $(pdffonts "$tmp/work/scripts.pdf")"
   sheet --paper Letter --output=letter.pdf "${chords[@]:0:3}"
   pdfinfo "$tmp/work/letter.pdf" | grep '^Page size: *612 x 792 pts (letter)' >/dev/null || fail "letter.pdf is not letter"
 

@@ -62,7 +62,7 @@ TEST(ChordEntries, AChordAboveACapoIsTitledAsItSoundsWithItsShape) {
 TEST(ChordEntries, ASongIsFingeredTogetherAndAChordGivenAgainDrawnAsItFirstWas) {
   // I-V-vi-IV in Bb and its first half again; Gm alone is the open one.
   const ChordToVoice gm{noteset::FromBits((1U << 8) | (1U << 11) | (1U << 3)), 8, std::nullopt};
-  const std::vector<WrittenChord> song = {{Major(11), "Bb"}, {Major(6), "F"},   {gm, "Gm"},
+  const std::vector<SheetChord> song = {{Major(11), "Bb"}, {Major(6), "F"},   {gm, "Gm"},
                                           {Major(4), "Eb"},  {Major(11), "Bb"}, {gm, "Gm"}};
   const std::vector<std::optional<SheetEntry>> together = SongEntries(song, Standard, {});
   ASSERT_EQ(together.size(), song.size());

@@ -22,6 +22,7 @@ class FluidSynthSound final : public Synth {
   // then is the answer to every later call.
   std::optional<SoundProblem> Play(const NotePlan& plan) override;
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override;
+  std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override;
 
   // The SoundFont found, or the problem of finding none.
   std::variant<std::string, SoundProblem> SoundFont() const;
@@ -33,7 +34,8 @@ class FluidSynthSound final : public Synth {
 };
 
 // Renders the plan offline on an engine until its notes have ended and their sound has died
-// away (at most a few seconds after).
-Pcm RenderOffline(FluidEngine& engine, const NotePlan& plan);
+// away (at most RenderTailMs after), handing each block over as it is made; false from take
+// stops it.
+void RenderOffline(FluidEngine& engine, const NotePlan& plan, const PcmBlockTaker& take);
 
 }  // namespace velmora
