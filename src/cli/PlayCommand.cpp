@@ -79,8 +79,9 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
     g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
     window.ChordToKeyboard();
     plan = KeyboardPlan(g);
-  } else if (read.Chord->Notes.Count() < 3) {
-    // As Shift leaves it: fewer than three notes make no chord to strum.
+  } else if (!read.Chord->Symbol && read.Chord->Notes.Count() < 3) {
+    // As Shift leaves it: fewer than three notes given make no chord to strum (a symbol's power
+    // chord is one).
   } else if (const auto best =
                  EasiestFingering(VoiceOf(*read.Chord), g.Tuning, {settings.Filter, settings.Capo})) {
     // With a capo the fingering is counted from it, and every string sounds the capo's

@@ -55,6 +55,7 @@ constexpr int MuteOverLowBass = 25;
 constexpr int InnerMuteNoNeighbour = 90;
 // Three strings make a thin chord beside the four to six a strum expects.
 constexpr int FullStrings = 4;
+constexpr int PowerChordStrings = 3;
 constexpr int PerStringBelowFull = 25;
 // Shapes high on the neck are less familiar and their frets narrow: a little for each fret up.
 constexpr int PerFretUp = 3;
@@ -123,6 +124,7 @@ PlayCoster::PlayCoster(const ChordToVoice& chord, const OpenStrings& strings, co
   BassAllowed_ = RulesFor(chord).BassAllowed;
   Wanted_ = static_cast<std::uint16_t>(chord.Notes.Bits() | (chord.Bass ? NoteBitOf(*chord.Bass) : 0));
   Colour_ = IsColourChord(chord);
+  Power_ = chord.Notes.Count() <= 2;
   FlatNinthChord_ = has(FlatNinth);
   if (!has(MinorThird) && !has(MajorThird)) {
     SusNotes_ = static_cast<std::uint16_t>(NoteBitOf(note(Ninth)) | NoteBitOf(note(Eleventh)));
@@ -192,12 +194,16 @@ CostParts PlayCoster::Parts(const Position& frets, const std::optional<HandShape
   // strummed chord without its top string has lost its brightest note.
   const bool barreWouldSound =
       !Colour_ || (highFret > 0 && Chord_.Notes.Has(WrapNote(Strings_.Notes[1] + lowFret)));
+  // A power chord (root and fifth) is three strings low on the neck, the rest damped by the
+  // fretting hand lying on them.
   for (int s = highest - 1; s >= 1; --s) {
-    parts.Muted += s == highest - 1 && frets[highest] > 0 && !barreWouldSound ? TopMuteByNeighbour : TopMute;
+    const bool damped = Power_ || (s == highest - 1 && frets[highest] > 0 && !barreWouldSound);
+    parts.Muted += damped ? TopMuteByNeighbour : TopMute;
   }
   int soundingStrings = 0;
   for (int s = 1; s <= StringCount; ++s) soundingStrings += frets[s] >= 0 ? 1 : 0;
-  parts.Muted += std::max(0, FullStrings - soundingStrings) * PerStringBelowFull;
+  parts.Muted +=
+      std::max(0, (Power_ ? PowerChordStrings : FullStrings) - soundingStrings) * PerStringBelowFull;
   std::uint16_t sounded = 0;
   std::array<int, 7> pitches{};
   int count = 0, bassPitch = 0, bassNote = 0;

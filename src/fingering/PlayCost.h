@@ -55,7 +55,7 @@ class PlayCoster {
   const OpenStrings& Strings_;
   const ParentGrips& Parents_;
   std::uint16_t BassAllowed_ = 0, Wanted_ = 0, SusNotes_ = 0;
-  bool Colour_ = false, FlatNinthChord_ = false;
+  bool Colour_ = false, FlatNinthChord_ = false, Power_ = false;
   std::array<int, 13> MissingWeight_{};  // what leaving out note 1..12 costs
 };
 

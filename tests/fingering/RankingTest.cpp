@@ -141,7 +141,12 @@ INSTANTIATE_TEST_SUITE_P(
         EasiestCase{"C13", Standard, Chord(C, Thirteenth), "x 3 2 3 5 5", nullptr},
         EasiestCase{"C9", Standard, Chord(C, Ninth), "x 3 2 3 3 3", "x 3 2 3 3 0"},
         EasiestCase{"Cm9", Standard, Chord(C, MinorNinth), "x 3 1 3 3 3", "x 3 1 3 3 x"},
-        EasiestCase{"Cmaj9", Standard, Chord(C, MajorNinth), "x 3 2 4 3 x", "x 3 2 4 3 0"}));
+        EasiestCase{"Cmaj9", Standard, Chord(C, MajorNinth), "x 3 2 4 3 x", "x 3 2 4 3 0"},
+        // Power chords: root, fifth and root on the low strings, the rest damped.
+        EasiestCase{"E5", Standard, Chord(E, {1, 8}), "0 2 2 x x x", nullptr},
+        EasiestCase{"A5", Standard, Chord(A, {1, 8}), "x 0 2 2 x x", nullptr},
+        EasiestCase{"G5", Standard, Chord(G, {1, 8}), "3 5 5 x x x", nullptr},
+        EasiestCase{"C5", Standard, Chord(C, {1, 8}), "x 3 5 5 x x", nullptr}));
 
 // Fingerings players do not start from, however few fingers they take: each is further down
 // than the first `below` of its chord.
