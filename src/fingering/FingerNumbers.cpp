@@ -44,9 +44,8 @@ constexpr int StretchEffort = 8;  // each fret of stretch between neighbouring f
 // An open string right beside a barre: the flat finger has to stop short or arch clear of it.
 constexpr int OpenEdgeEffort = 6;
 // The thumb over the top frees a finger but turns the wrist: worth it only where the fingers
-// alone would cross, wrap or run out.
-// It comes over the top where the hand sits in the open position, or where the fingers alone
-// cannot hold the shape at all.
+// alone would cross or run out. It comes over where the hand sits in the open position, or where
+// the fingers alone would need the middle finger flat or one wrapped round two others.
 constexpr int ThumbEffort = 10;
 constexpr int MaxFingersWithThumb = 3;  // a hand turned round the neck spreads three fingers at most
 constexpr int ThumbReach = 1;           // frets between the thumb and the lowest finger
@@ -77,8 +76,7 @@ class Assigner {
     Walk(0, 0, 0);
     bool open = false;
     for (int s = 1; s <= StringCount; ++s) open = open || Frets_[s] == 0;
-    // The thumb comes over where the hand sits open, or where the fingers alone need the middle
-    // finger flat, a finger wrapped round two others, or cannot hold the shape at all.
+    // The thumb's second walk, where it may come over at all (string 6 held, string 5 muted).
     const bool thumbFits = Frets_[StringCount] > 0 && Frets_[5] < 0;
     if (thumbFits && (!Best_ || open || Best_->OtherBarres > 0 || Best_->Wraps > 0)) {
       ThumbAllowed_ = true;

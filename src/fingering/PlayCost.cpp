@@ -40,7 +40,8 @@ constexpr int PerFingerBeyondBarre = 10;
 // few hands make twice a bar.
 constexpr std::array<int, 5> SpanCost = {0, 0, 5, 20, 50};
 // Muting a bass string is not strumming it; a second leaves the strum to start on string 4, which
-// the strumming hand has to aim at. A muted top string has to be damped by a finger. A muted
+// the strumming hand has to aim at. A muted top string has to be damped by a finger (in a colour
+// chord's grip and a power chord, the finger beside it, lying on it as the grip is held). A muted
 // string between sounding ones stops every strum clean: worse than a barre, since a strum through
 // it sounds a wrong note. The finger on a fretted neighbour leans on it to damp it; with open
 // neighbours only a finger of its own has to reach across. String 5 above a fretted string 6 is
@@ -67,9 +68,8 @@ constexpr int OpenBetweenFretted = 10;
 constexpr int OpenBetweenFrettedHigh = 30;  // the fingers arch over it far from the nut
 // A chord not on its root sounds like another chord. A note left out thins it: least the fifth,
 // which the root's overtones already hold; most the third or the seventh, which say what chord it
-// is (but an 11th chord's major third, which clashes with the 11th, is left out as players do).
-// A 13th chord's colour is its 13th over the seventh: its 9th and 11th are left out as often as
-// not.
+// is. A 13th chord's colour is its 13th over the seventh: its 9th and 11th are left out as often
+// as not.
 constexpr int BassNotRoot = 40;
 constexpr int MissingFifth = 8;
 constexpr int MissingThirdOrSeventh = 40;
