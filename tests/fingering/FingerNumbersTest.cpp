@@ -68,7 +68,8 @@ INSTANTIATE_TEST_SUITE_P(
         FingersCase{"1 x 1 2 3 3", "1 x 2 3 4 4"},
         // G with the A on string 3: the G grip of ring, middle and little, the index added.
         FingersCase{"3 2 0 2 3 3", "3 2 0 1 4 4"},
-        // Minor 9th: the ring finger flat over the top three, never the little.
+        // Minor 9th: the ring finger flat over the top three; the little finger never lies flat
+        // over three strings, the ring does.
         FingersCase{"x 3 1 3 3 3", "x 2 1 3 3 3"}, FingersCase{"x 3 1 4 4 4", "x 2 1 3 3 3"},
         // The A-shape barre and its forms.
         FingersCase{"x 3 5 3 4 3", "x 1 3 1 2 1"}, FingersCase{"x 3 5 4 5 3", "x 1 3 2 4 1"},
