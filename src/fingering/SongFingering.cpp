@@ -37,7 +37,7 @@ int Place(const Fingering& f) {
   return low;
 }
 
-// The finger on string s, or for a fingering no hand holds a finger of its own for each fret.
+// The finger on string s, or for a fingering no hand holds one of its own on each string.
 int DigitOn(const Fingering& f, int s) {
   if (f.Frets[s] <= 0) return 0;
   return f.Hand ? f.Hand->Finger[s] : 10 + s;
