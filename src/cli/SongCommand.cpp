@@ -9,7 +9,6 @@
 #include <variant>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
@@ -19,6 +18,7 @@
 #include "drawing/TextMetrics.h"
 #include "files/ReadFile.h"
 #include "files/WriteFile.h"
+#include "fingering/Capo.h"
 #include "fingering/FretsText.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
@@ -46,10 +46,11 @@ constexpr const char* Usage =
     "searchable), .svg or .png (one picture a song: NAME.svg for one, NAME-01.svg ... for several),\n"
     ".cho, .chopro, .pro or .crd (the ChordPro text again, with only its chords and keys moved by\n"
     "--transpose). A sheet shows the song's details, its lines with the chords over their\n"
-    "syllables, and the chord grid: a box of every chord in the song's own {define} shape or its\n"
-    "easiest fingering. --chords prints that grid instead: NAME, a tab, the six frets, a tab, the\n"
-    "six fingers (string 6 first, x muted, 0 open; 'none' when no hand holds it), one line a\n"
-    "chord in the order of first appearance. Warnings (a chord that cannot be read, a directive\n"
+    "syllables, and the chord grid: a box of every chord in the song's own {define} shape or in\n"
+    "the fingering that makes the whole song easiest to play, as 'velmora-cli positions --song'\n"
+    "chooses it. --chords prints that grid instead: NAME, a tab, the six frets, a tab, the six\n"
+    "fingers (string 6 first, x muted, 0 open, T the thumb; 'none' when no hand holds it), one\n"
+    "line a chord in the order of first appearance. Warnings (a chord that cannot be read, a directive\n"
     "left open) are FILE:LINE: lines on standard error; the song is written all the same.\n"
     "The files are written whole or not at all.\n"
     "  --config FILE     the configuration whose chord types and tunings are read (default:\n"
@@ -59,8 +60,9 @@ constexpr const char* Usage =
     "  --transpose N     move every chord N semitones (-24 to 24), spelled for the new key; adds\n"
     "                    to a song's own {transpose}\n"
     "  --capo N          a capo at fret N (1 to 12): the chords sound as shown, the boxes show\n"
-    "                    the shapes above the capo (a song's own {capo} means its chords are the\n"
-    "                    shapes played above it)\n"
+    "                    the shapes above the capo, titled as a chord sheet titles them: A (G\n"
+    "                    shape) (a song's own {capo} means its chords are the shapes played above it)\n"
+    "  --each            each chord's easiest fingering alone, not the song's together\n"
     "  --left-handed     mirrored boxes: string 1 on the left\n"
     "  --paper P         a4 (the default) or letter\n"
     "  --diagrams WHERE  the chord grid at the bottom (the default) or the top of the song\n"
@@ -78,6 +80,7 @@ struct Options {
   std::optional<Paper> PaperType;
   DiagramPlace Diagrams = DiagramPlace::Bottom;
   bool LeftHanded = false;
+  bool Each = false;
   bool Chords = false;
   bool Help = false;
   std::vector<std::string> Files;
@@ -98,6 +101,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       o.Files.push_back(arg);
     } else if (arg == "--left-handed") {
       o.LeftHanded = true;
+    } else if (arg == "--each") {
+      o.Each = true;
     } else if (arg == "--chords") {
       o.Chords = true;
     } else if (arg == "--no-diagrams") {
@@ -114,8 +119,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (!o.Transpose) return "--transpose needs semitones from -24 to 24";
     } else if (IsOption(arg, "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      if (value) o.Capo = CapoFret(*value);
-      if (!o.Capo) return "--capo needs a fret from 1 to 12";
+      if (value) o.Capo = ReadCapo(*value);
+      if (!o.Capo) return "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
     } else if (IsOption(arg, "--size")) {
       if (auto error = ReadPngWidth(args, i, o.Size)) return error;
     } else if (IsOption(arg, "--paper")) {
@@ -128,7 +133,7 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + Quoted(arg) +
              " (use --config FILE, --tuning T, --transpose N, --capo N, --left-handed, --paper a4|letter, "
-             "--diagrams top|bottom, --no-diagrams, --size N, --output OUT, --chords, or -)";
+             "--diagrams top|bottom, --no-diagrams, --each, --size N, --output OUT, --chords, or -)";
     } else {
       o.Files.push_back(arg);
     }
@@ -271,6 +276,7 @@ int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters&
   }
   gridOptions.Capo = o.Capo;
   gridOptions.Transpose = o.Transpose.value_or(0);
+  gridOptions.Each = o.Each;
 
   std::vector<SongSheet> sheets;
   SongGridCache cache;
@@ -288,8 +294,9 @@ int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters&
     std::vector<SheetEntry> all;
     for (const SongSheet& sheet : sheets) all.insert(all.end(), sheet.Grid.begin(), sheet.Grid.end());
     for (const SheetEntry& entry : DistinctEntries(all)) {
-      io.Out << entry.Title << '\t' << FretsText(entry.Frets) << '\t'
-             << (entry.Fingers ? FretsText(*entry.Fingers) : "none") << '\n';
+      std::optional<HandShape> hand;
+      if (entry.Fingers) hand = HandShape{.Finger = *entry.Fingers};
+      io.Out << entry.Title << '\t' << FretsText(entry.Frets) << '\t' << FingersText(hand) << '\n';
     }
     return Report.FinishOutput(io);
   }

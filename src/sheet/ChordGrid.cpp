@@ -23,9 +23,9 @@ std::vector<ChordBoxDrawing> DrawEntries(const std::vector<SheetEntry>& entries,
   return drawings;
 }
 
-BoxRows RowsFor(int left, int width, int columns, int tallestBox, double maxScale, int columnGap,
+GridRows RowsFor(int left, int width, int columns, int tallestBox, double maxScale, int columnGap,
                 int rowGap) {
-  BoxRows rows;
+  GridRows rows;
   rows.Left = left;
   rows.Columns = std::max(1, columns);
   rows.CellWidth = static_cast<double>(width) / rows.Columns;
@@ -35,7 +35,7 @@ BoxRows RowsFor(int left, int width, int columns, int tallestBox, double maxScal
   return rows;
 }
 
-PlacedBox BoxRows::Place(int column, int top, ChordBoxDrawing drawing) const {
+PlacedBox GridRows::Place(int column, int top, ChordBoxDrawing drawing) const {
   const double x = Left + column * CellWidth + (CellWidth - Scale * ChordBoxWidth) / 2;
   return {static_cast<int>(std::lround(x)), top, Scale, std::move(drawing)};
 }

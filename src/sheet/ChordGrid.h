@@ -14,7 +14,7 @@ namespace velmora {
 struct SheetEntry {
   std::string Title;                          // UTF-8, as the user wrote it
   std::array<int, 7> Frets{};                 // strings 1..6: -1 muted, 0 open
-  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4
+  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4, 5 the thumb
   bool operator==(const SheetEntry&) const = default;
 };
 
@@ -27,7 +27,7 @@ std::vector<ChordBoxDrawing> DrawEntries(const std::vector<SheetEntry>& entries,
 
 // Rows of boxes across a width: each box centred in its column and as wide as the column allows
 // (less a gap), at most maxScale box units to a sheet unit.
-struct BoxRows {
+struct GridRows {
   int Left = 0;
   int Columns = 1;
   double CellWidth = 0;
@@ -37,6 +37,6 @@ struct BoxRows {
   // A box in `column` of the row whose top is at `top`.
   PlacedBox Place(int column, int top, ChordBoxDrawing drawing) const;
 };
-BoxRows RowsFor(int left, int width, int columns, int tallestBox, double maxScale, int columnGap, int rowGap);
+GridRows RowsFor(int left, int width, int columns, int tallestBox, double maxScale, int columnGap, int rowGap);
 
 }  // namespace velmora

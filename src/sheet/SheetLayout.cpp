@@ -58,7 +58,7 @@ SheetLayout LayOutSheet(const SheetRequest& request) {
   int boxHeight = ChordBoxHeight;
   for (const ChordBoxDrawing& drawing : drawings) boxHeight = std::max(boxHeight, drawing.Height);
 
-  const BoxRows rows = RowsFor(Margin, paper.Width - 2 * Margin, std::clamp(request.Columns, 1, MaxColumns),
+  const GridRows rows = RowsFor(Margin, paper.Width - 2 * Margin, std::clamp(request.Columns, 1, MaxColumns),
                                boxHeight, MaxScale, ColumnGap, RowGap);
   const int columns = rows.Columns;
   const int boxCount = static_cast<int>(drawings.size());

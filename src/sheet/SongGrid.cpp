@@ -1,14 +1,12 @@
-// Reading, fingering and collecting a song's chords.
+// Reading a song's chords, fingering them together and collecting the distinct ones.
 #include "sheet/SongGrid.h"
 
-#include <algorithm>
-#include <map>
 #include <set>
 #include <string>
 
 #include "fingering/FingerNumbers.h"
-#include "fingering/RankedFingerings.h"
 #include "globals/Quoted.h"
+#include "sheet/ChordEntries.h"
 #include "songs/SongChord.h"
 #include "songs/Transposition.h"
 
@@ -28,18 +26,6 @@ ChordToVoice Raised(ChordToVoice chord, int semitones) {
   return chord;
 }
 
-// The easiest fingering of a chord and its finger numbers, titled as shown.
-std::optional<SheetEntry> EasiestEntry(const std::string& title, const ChordToVoice& chord,
-                                       const std::array<int, 7>& tuning, int capo) {
-  FingeringOptions options;
-  options.Capo = capo;
-  const auto fingering = EasiestFingering(chord, tuning, options);
-  if (!fingering) return std::nullopt;
-  std::optional<std::array<int, 7>> fingers;
-  if (fingering->Hand) fingers = fingering->Hand->Finger;
-  return SheetEntry{title, fingering->Frets, fingers};
-}
-
 SheetEntry DefinedEntry(const ChordDefine& define, const std::string& title) {
   std::optional<std::array<int, 7>> fingers = define.Fingers;
   if (!fingers) {
@@ -48,31 +34,30 @@ SheetEntry DefinedEntry(const ChordDefine& define, const std::string& title) {
   return SheetEntry{title, define.Frets, fingers};
 }
 
-// The box of a chord as written and as shown, or why it has none; from the cache when it holds it.
-std::variant<SheetEntry, std::string> Found(const std::string& written, const std::string& shown,
-                                            int songCapo, int capo, const ConfigTables& tables,
-                                            const SongGridOptions& options, SongGridCache* cache) {
-  std::string key = written + '\n' + shown + '\n' + std::to_string(songCapo) + '\n' + std::to_string(capo);
-  for (int s = 1; s <= StringCount; ++s)
-    key += ' ' + std::to_string(options.Tuning[static_cast<std::size_t>(s)]);
+// What a chord as written and as shown sounds, or why it cannot be read; from the cache when it
+// holds it. Read as written first, so that a warning names the chord in the file.
+std::variant<ChordToVoice, std::string> Read(const std::string& written, const std::string& shown,
+                                             const ConfigTables& tables, SongGridCache* cache) {
+  const std::string key = written + '\n' + shown;
   if (cache != nullptr) {
-    if (const auto hit = cache->Found.find(key); hit != cache->Found.end()) return hit->second;
+    if (const auto hit = cache->Read.find(key); hit != cache->Read.end()) return hit->second;
   }
-  // Read as written, so that a warning names the chord in the file.
   const SongChordRead read = ReadSongChord(written, tables);
   const SongChordRead moved = read.Voice && shown != written ? ReadSongChord(shown, tables) : read;
-  std::variant<SheetEntry, std::string> found = moved.Error;
-  if (moved.Voice) {
-    const auto entry = EasiestEntry(shown, Raised(*moved.Voice, songCapo), options.Tuning, capo);
-    if (entry) {
-      found = *entry;
-    } else {
-      found = "no fingering of " + Quoted(shown, '"') + " in this tuning";
-    }
-  }
-  if (cache != nullptr) cache->Found.emplace(std::move(key), found);
+  std::variant<ChordToVoice, std::string> found = moved.Error;
+  if (moved.Voice) found = *moved.Voice;
+  if (cache != nullptr) cache->Read.emplace(key, found);
   return found;
 }
+
+// A chord where it stands in the song, and what draws it.
+struct Place {
+  int Line = 0;
+  std::string Shown;
+  const ChordDefine* Define = nullptr;
+  std::optional<std::size_t> Fingered;  // its place among the chords fingered together
+  std::string Refusal;                  // why it cannot be read
+};
 
 }  // namespace
 
@@ -81,37 +66,57 @@ SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGrid
   SongGrid grid;
   const int songCapo = song.Meta.Capo.value_or(0);
   grid.Capo = options.Capo.value_or(songCapo);
-  // A shape the song defines is a shape above its own capo.
-  const bool definesHold = !options.Capo || *options.Capo == songCapo;
+  // The shapes of the chords as written are the shapes played: a shape the song defines, and
+  // the title of every box, stand as written.
+  const bool asWritten = grid.Capo == songCapo;
   std::map<std::string, const ChordDefine*> defines;
   for (const ChordDefine& define : song.Defines) defines[define.Name] = &define;
 
-  std::set<std::string> done;                  // shown names with an entry, or a reason for none
-  std::map<std::string, std::string> refusal;  // shown name: why it has no box
-  std::set<std::pair<int, std::string>> warned;
+  std::vector<Place> places;
+  std::vector<SheetChord> fingered;
   for (const SongItem& item : song.Items) {
     for (const ChordAt& chord : item.Chords) {
       if (chord.Kind != ChordKind::Chord) continue;
-      const std::string shown = ShownChord(song, chord, options.Transpose);
-      if (!done.contains(shown)) {
-        done.insert(shown);
-        if (const auto define = defines.find(shown); define != defines.end() && definesHold) {
-          grid.Entries.push_back(DefinedEntry(*define->second, shown));
-          continue;
-        }
-        const std::variant<SheetEntry, std::string> found =
-            Found(chord.Text, shown, songCapo, grid.Capo, tables, options, cache);
-        if (const auto* entry = std::get_if<SheetEntry>(&found)) {
-          grid.Entries.push_back(*entry);
+      Place place{item.Line, ShownChord(song, chord, options.Transpose), nullptr, std::nullopt, {}};
+      if (const auto define = defines.find(place.Shown); define != defines.end() && asWritten) {
+        place.Define = define->second;
+      } else {
+        const auto read = Read(chord.Text, place.Shown, tables, cache);
+        if (const auto* voice = std::get_if<ChordToVoice>(&read)) {
+          // What sounds, named as it sounds for a title under another capo.
+          const std::string sounding =
+              songCapo == 0 ? place.Shown : ShownChord(song, chord, options.Transpose + songCapo);
+          place.Fingered = fingered.size();
+          fingered.push_back({Raised(*voice, songCapo), asWritten ? place.Shown : sounding});
         } else {
-          refusal[shown] = std::get<std::string>(found);
+          place.Refusal = std::get<std::string>(read);
         }
       }
-      if (const auto why = refusal.find(shown);
-          why != refusal.end() && warned.insert({item.Line, shown}).second) {
-        grid.Warnings.push_back({item.Line, why->second});
-      }
+      places.push_back(std::move(place));
     }
+  }
+
+  SongOptions fingering;
+  fingering.Fingering.Capo = grid.Capo;
+  fingering.Each = options.Each;
+  const std::vector<std::optional<SheetEntry>> entries =
+      SongEntries(fingered, options.Tuning, fingering, cache != nullptr ? &cache->Rankings : nullptr);
+  std::set<std::string> drawn;
+  std::set<std::pair<int, std::string>> warned;
+  for (const Place& place : places) {
+    std::optional<SheetEntry> entry;
+    if (place.Define != nullptr) entry = DefinedEntry(*place.Define, place.Shown);
+    if (place.Fingered) entry = entries[*place.Fingered];
+    if (!entry) {
+      const std::string why = place.Refusal.empty()
+                                  ? "no fingering of " + Quoted(place.Shown, '"') + " in this tuning"
+                                  : place.Refusal;
+      if (warned.insert({place.Line, place.Shown}).second) grid.Warnings.push_back({place.Line, why});
+      continue;
+    }
+    if (!drawn.insert(place.Shown).second) continue;
+    if (asWritten) entry->Title = place.Shown;
+    grid.Entries.push_back(std::move(*entry));
   }
   return grid;
 }

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "fingering/SongFingering.h"
+#include "fingering/Voicing.h"
 #include "globals/ConfigTables.h"
 #include "globals/Globals.h"
 #include "sheet/ChordGrid.h"
@@ -20,6 +22,7 @@ struct SongGridOptions {
   std::array<int, 7> Tuning = StartTuning;  // strings 1..6
   std::optional<int> Capo;                  // the command's capo, 1..MaxCapo
   int Transpose = 0;                        // the command's, added to the song's own
+  bool Each = false;                        // each chord's easiest fingering alone
 };
 
 struct SongGrid {
@@ -28,19 +31,23 @@ struct SongGrid {
   int Capo = 0;                       // the capo the boxes are played above (0 none)
 };
 
-// The boxes found for the chords of a songbook's songs, so that a chord is read and fingered once
+// The chords read and ranked for a songbook's songs, so that a chord is read and ranked once
 // however many songs it stands in.
 struct SongGridCache {
-  std::map<std::string, std::variant<SheetEntry, std::string>> Found;  // an entry, or why none
+  std::map<std::string, std::variant<ChordToVoice, std::string>> Read;  // what sounds, or why not
+  SongRankings Rankings;
 };
 
 // The chords of the lyrics and the grid blocks as the song shows them (transposed). A chord the
 // song {define}s is drawn as defined, unless the command's capo asks for other shapes; any other
-// chord is read as a symbol of the tables and drawn in its easiest fingering with its finger
-// numbers. With the song's {capo} the chords as written are the shapes played above it: the
-// boxes show them as written. With the command's capo they sound as shown and the boxes show the
-// shapes above that capo, as a chord sheet's do. A chord that cannot be read, or has no
-// fingering, is left out, with a warning on each line where it stands.
+// chord is read as a symbol of the tables, and the song is fingered together (SongEntries): each
+// chord's choice among its easiest fingerings, with its finger numbers, makes the whole song
+// easiest to play, and a chord is drawn as it is fingered where it first appears (with Each, its
+// easiest alone). With the song's {capo} the chords as written are the shapes played above it:
+// the boxes show them as written, titled so. With the command's capo they sound as shown and
+// the boxes show the shapes above that capo, titled as a chord sheet's are ("A (G shape)"). A
+// chord that cannot be read, or has no fingering, is left out, with a warning on each line
+// where it stands.
 SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGridOptions& options,
                     SongGridCache* cache = nullptr);
 

@@ -314,7 +314,7 @@ class SongPager {
     std::vector<ChordBoxDrawing> drawings = DrawEntries(Sheet_->Grid, Options_.LeftHanded);
     int tallest = ChordBoxHeight;
     for (const ChordBoxDrawing& d : drawings) tallest = std::max(tallest, d.Height);
-    const BoxRows rows =
+    const GridRows rows =
         RowsFor(Margin, Room(), GridColumns, tallest, GridMaxScale, GridColumnGap, GridRowGap);
     for (std::size_t i = 0; i < drawings.size(); i += GridColumns) {
       Block row;

@@ -5,7 +5,7 @@
 #include <cctype>
 #include <charconv>
 
-#include "fingering/RankedFingerings.h"
+#include "fingering/Capo.h"
 #include "globals/AsciiText.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
@@ -530,13 +530,12 @@ class Reader {
 
   // {capo: N}: 0 is no capo.
   void Capo(const Directive& d) {
-    const auto fret = WholeNumber(d.Value);
-    if (!fret || *fret < 0 || *fret > MaxCapo) {
-      Warn(Line_,
-           "{capo: " + Shortened(Utf8(d.Value)) + "} needs a fret from 0 to " + std::to_string(MaxCapo));
+    const auto fret = ReadCapo(d.Value);
+    if (!fret && d.Value != "0") {
+      Warn(Line_, "{capo: " + Shortened(Utf8(d.Value)) + "} needs a fret from 0 to " + std::to_string(MaxCapo));
       return;
     }
-    Song_.Meta.Capo = *fret > 0 ? fret : std::nullopt;
+    Song_.Meta.Capo = fret;
   }
 
   void Transpose(const Directive& d) {

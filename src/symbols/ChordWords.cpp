@@ -108,6 +108,10 @@ ChordToVoice VoiceOf(const WrittenChord& chord) {
   voice.Notes = chord.Notes;
   voice.Root = chord.Root;
   voice.Bass = chord.Bass;
+  // A slash chord's own notes, without a bass that is none of them (C/Bb is C over Bb): the
+  // ranking keeps it in the grip of that chord.
+  if (chord.Symbol && chord.Bass && !chord.Symbol->NoteSet().Has(*chord.Bass))
+    voice.Notes.Remove(*chord.Bass);
   return voice;
 }
 

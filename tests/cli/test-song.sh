@@ -39,6 +39,18 @@ song --chords home.cho
 printf 'G\t3 2 0 0 3 3\t2 1 0 0 3 4\nC\tx 3 2 0 1 0\tx 3 2 0 1 0\n' >"$tmp/want"
 diff -u "$tmp/want" "$tmp/out" || fail "a defined shape, or the shape above the song's capo"
 
+# The command's capo: A sounds, played in the G shape above fret 2, titled as a chord sheet's.
+printf '[A]Oh, my [D]darling\n' >"$tmp/work/darling.cho"
+song --chords --capo 2 darling.cho
+printf 'A (G shape)\t3 2 0 0 0 3\t2 1 0 0 0 3\nD (C shape)\tx 3 2 0 1 0\tx 3 2 0 1 0\n' >"$tmp/want"
+diff -u "$tmp/want" "$tmp/out" || fail "the shapes above --capo 2"
+# A song fingered together keeps ii-V-I in Eb at the first frets; --each takes each alone.
+printf '[Fm7]Sing it [Bb7]once, and [Ebmaj7]then\n' >"$tmp/work/eb.cho"
+song --chords eb.cho
+[[ "$(sed -n 3p "$tmp/out")" == $'Ebmaj7\tx x 1 3 3 3\tx x 1 3 3 3' ]] || fail "Ebmaj7 fingered with the song: $(sed -n 3p "$tmp/out")"
+song --chords --each eb.cho
+[[ "$(sed -n 3p "$tmp/out")" == $'Ebmaj7\tx 6 8 7 8 6\tx 1 3 2 4 1' ]] || fail "Ebmaj7 alone: $(sed -n 3p "$tmp/out")"
+
 # Written back: only the chords and the key move; down and up again gives the file's bytes, its
 # byte order mark and CR LF too.
 song --transpose -2 --output down.cho "$songs/amazing-grace.chopro"

@@ -41,10 +41,10 @@ class SongGridTest : public testing::Test {
   }
   static void TearDownTestSuite() { delete Config; }
 
-  SongGrid Grid(const std::string& text, SongGridOptions options = {}) {
+  SongGrid Grid(const std::string& text, SongGridOptions options = {}, SongGridCache* cache = nullptr) {
     Read = ReadChordPro(text);
     EXPECT_EQ(Read.Songs.size(), 1u);
-    return GridOfSong(Read.Songs.at(0), Config->Tables, options);
+    return GridOfSong(Read.Songs.at(0), Config->Tables, options, cache);
   }
 
   static ConfigResult* Config;
@@ -92,6 +92,38 @@ TEST_F(SongGridTest, AChordThatCannotBeReadIsLeftOutAndNamedOnEachLine) {
   EXPECT_TRUE(grid.Warnings[0].Message.starts_with("unknown chord \"Xq7\"")) << grid.Warnings[0].Message;
 }
 
+// ii-V-I in Eb as a chord book fingers it together: the Ebmaj7 stays at the first frets with the
+// others, not at the sixth where it is easiest alone.
+TEST_F(SongGridTest, TheSongIsFingeredTogether) {
+  const std::string text = "[Fm7]Sing it [Bb7]once, and [Ebmaj7]then\n[Fm7]sing it a[Ebmaj7]gain\n";
+  const std::vector<std::string> together = {"Fm7 1 3 1 1 1 1 / 1 3 1 1 1 1", "Bb7 x 1 3 1 3 1 / x 1 3 1 4 1",
+                                             "Ebmaj7 x x 1 3 3 3 / x x 1 3 3 3"};
+  EXPECT_EQ(Charts(Grid(text).Entries), together);
+  SongGridOptions each;
+  each.Each = true;
+  EXPECT_EQ(Charts(Grid(text, each).Entries).back(), "Ebmaj7 x 6 8 7 8 6 / x 1 3 2 4 1");
+}
+
+// A songbook reads and ranks a chord once for all its songs: each song's grid is the one it has
+// alone, whatever the songs before it, their capo or their transposition.
+TEST_F(SongGridTest, ASongbookGridsEachSongAsItWouldAlone) {
+  const std::string songs[] = {"[G]Home, [C]home on the [D7]range\n", "{capo: 2}\n[C]Where the [G]deer\n",
+                               "[Xq7]and the [G]antelope [C]play\n", "[C]Where [G]seldom is heard\n"};
+  SongGridOptions up;
+  up.Transpose = 2;
+  SongGridOptions capo;
+  capo.Capo = 3;
+  SongGridCache cache;
+  for (const SongGridOptions& options : {SongGridOptions{}, up, capo}) {
+    for (const std::string& song : songs) {
+      const SongGrid alone = Grid(song, options);
+      const SongGrid inBook = Grid(song, options, &cache);
+      EXPECT_EQ(Charts(inBook.Entries), Charts(alone.Entries)) << song;
+      EXPECT_EQ(inBook.Warnings.size(), alone.Warnings.size()) << song;
+    }
+  }
+}
+
 TEST_F(SongGridTest, TransposedChordsAreDrawnAsShown) {
   SongGridOptions options;
   options.Transpose = 2;
@@ -129,14 +161,14 @@ const std::string GShape = "G 3 2 0 0 0 3 / 2 1 0 0 0 3";
 
 INSTANTIATE_TEST_SUITE_P(
     Capos, SongCapoTest,
-    testing::Values(CapoCase{"the song's capo: the chord as written is the shape", "{capo: 2}\n[G]la\n",
-                             std::nullopt, 2, GShape},
+    testing::Values(CapoCase{"the song's capo: the chord as written is the shape, titled as written",
+                             "{capo: 2}\n[G]la\n", std::nullopt, 2, GShape},
                     CapoCase{"the command's capo: A sounds, played in the G shape above fret 2", "[A]la\n", 2,
-                             2, "A 3 2 0 0 0 3 / 2 1 0 0 0 3"},
+                             2, "A (G shape) 3 2 0 0 0 3 / 2 1 0 0 0 3"},
                     CapoCase{"the same capo on both: the shape as written", "{capo: 2}\n[G]la\n", 2, 2,
                              GShape},
                     CapoCase{"G above the song's capo 2 sounds A; above a capo at 4 that is the F shape",
-                             "{capo: 2}\n[G]la\n", 4, 4, "G 1 3 3 2 1 1 / 1 3 4 2 1 1"},
+                             "{capo: 2}\n[G]la\n", 4, 4, "A (F shape) 1 3 3 2 1 1 / 1 3 4 2 1 1"},
                     CapoCase{"a defined shape stands above the song's capo",
                              "{capo: 3}\n{define: G frets 3 2 0 0 3 3}\n[G]la\n", std::nullopt, 3,
                              "G 3 2 0 0 3 3 / 2 1 0 0 3 4"}));
