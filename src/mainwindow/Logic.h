@@ -92,6 +92,13 @@ class Logic {
   // The sound is unavailable: the message is shown once, and nothing sounds afterwards.
   void SoundUnavailable(const std::string& message);
 
+  // --- A chord from the songbook (PutChord.cpp) -------------------------------------------------
+  // In chord mode, puts the frets (strings 1..6: -1 muted, 0 open) on the strings as presses of
+  // each string would, and ends as a press does: the chord is named in the Chord and Inversion
+  // boxes, and strummed when "Play each new chord" is on. In scale mode it does nothing, as a
+  // press on the strings does nothing there.
+  void PutChord(const Position& frets);
+
   // --- Diagram commands (Menus.cpp) -------------------------------------------------------------
   void ClearDiagrams();
   void AddChordDiagram();
