@@ -160,12 +160,14 @@ wait_corked "K"
 # A resource check, not a speed test: 1 % of a core over a few seconds of idling.
 idle_seconds=4
 ticks_per_second="$(getconf CLK_TCK)"
-before="$(cpu_ticks "$VELMORA_PID")"
+before="$(cpu_ticks "$VELMORA_PID")" server_before="$(cpu_ticks "$PULSE_PID")"
 sleep "$idle_seconds"
-used=$(($(cpu_ticks "$VELMORA_PID") - before))
+used=$(($(cpu_ticks "$VELMORA_PID") - before)) server_used=$(($(cpu_ticks "$PULSE_PID") - server_before))
 bound=$((idle_seconds * ticks_per_second / 100))
 ((used <= bound)) || fail "idle after the sound, the window used $used ticks of $ticks_per_second a second in $idle_seconds s (at most $bound)"
-note "ok: after the sound the stream was corked and the window used $used ticks in $idle_seconds s"
+# The server's share is only told: its null sink keeps a timer of its own even for a corked
+# stream, which a real device's sink, suspended when idle, does not.
+note "ok: after the sound the stream was corked; in $idle_seconds s the window used $used ticks, the server $server_used"
 
 # --- Every core busy: the sound has no gap ------------------------------------------------------
 if [ -n "$server_realtime" ]; then
