@@ -422,6 +422,21 @@ function benchmarkRows(dir, read, rows, goals) {
     rows.push([sheetWhat, 'not built', '', '']);
     goals.push(['a 60-chord sheet to PDF, chords to file', '< 200 ms', '-', 'not run']);
   }
+
+  // A render: 200 chords a bar each to a WAV file, the whole run of velmora-cli play, and its
+  // peak memory, which stays near that of one chord however long the sound.
+  const render = 'BM_TwoHundredChordsToWav/real_time';
+  const renderWhat = 'velmora-cli play -, 200 chords to a WAV file';
+  const memoryGoal = 'peak memory of a 200-chord render to WAV';
+  if (bench[render]) {
+    const peak = counter(render, 'peak_mib');
+    rows.push([`${renderWhat} (${fmt(counter(render, 'file_mib'))} MiB, 6 min 40 s)`, dur(get(render).ms), '', '']);
+    rows.push(['  peak memory ru_maxrss, MiB', fmt(peak), '', '']);
+    goals.push([memoryGoal, '< 100 MiB', `${fmt(peak)} MiB`, verdict(peak < 100)]);
+  } else {
+    rows.push([renderWhat, 'not run', '', '']);
+    goals.push([memoryGoal, '< 100 MiB', '-', 'not run']);
+  }
 }
 
 // The start-up beside the two Qt windows: times, counted instructions, memory and the way out.

@@ -50,7 +50,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
     }
     if (error) return Report.Fail(io, *error);
     if (words.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true});
       return Report.FinishOutput(io);
     }
   }
@@ -61,7 +61,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
   if (user == scaleName.has_value()) return Report.Fail(io, "give either --scale NAME or --user NOTES");
   if (!user && !words.Notes.empty()) {
     const std::string given = words.Notes.substr(0, words.Notes.size() - 1);  // the words end in a blank
-    return Report.Fail(io, "notes are given only with --user: '" + Shown(given) + "'");
+    return Report.Fail(io, "notes are given only with --user: " + Quoted(given));
   }
   const NotesParse notes = ParseNotes(words.Notes);
   if (!notes.Error.empty()) return Report.Fail(io, notes.Error);
@@ -76,7 +76,7 @@ int ChartCommand(const std::vector<std::string>& args, Io io) {
   } else {
     const int slot = FindByName(g.Scales, g.ScaleCount, *scaleName);
     if (slot == 0) {
-      return Report.Fail(io, "unknown scale '" + Shown(*scaleName) + "' (the scales of " + options.Config +
+      return Report.Fail(io, "unknown scale " + Quoted(*scaleName) + " (the scales of " + options.Config +
                                  ": " + NameList(g.Scales, g.ScaleCount) + ")");
     }
     window.Lists().Select(ListId::ListBox3, slot - 1);

@@ -43,10 +43,10 @@ int CheckConfigCommand(const std::vector<std::string>& args, Io io) {
     if (options && arg == "--") {
       options = false;
     } else if (options && (arg == "--help" || arg == "-h")) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.Checks = true});
       return Report.FinishOutput(io);
     } else if (options && arg.size() > 1 && arg[0] == '-') {
-      return UsageError(io, "unknown option '" + Shown(arg) + "'");
+      return UsageError(io, "unknown option " + Quoted(arg));
     } else {
       files.push_back(arg);
     }

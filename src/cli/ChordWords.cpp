@@ -22,8 +22,7 @@ const ConfigTables* ChordReader::Tables(std::string& error) {
   if (!Config_) {
     const std::string path = ConfigToRead(GivenConfig_, *Io_);
     Config_ = ReadConfig(path);
-    if (!Config_->Ok())
-      ConfigError_ = "cannot read chord symbols: " + ConfigRefusal(path, *Config_->Message);
+    if (!Config_->Ok()) ConfigError_ = "cannot read chord symbols: " + ConfigRefusal(path, *Config_->Message);
   }
   if (!Config_->Ok()) {
     error = ConfigError_;
@@ -46,7 +45,7 @@ ChordRead ChordReader::ReadSymbol(std::string_view word) {
   }
   const noteset sounding = read.Symbol->Sounding();
   if (sounding.Count() > StringCount) {
-    result.Error = "more than six different notes in \"" + read.Symbol->Name + "\" (" +
+    result.Error = "more than six different notes in " + Quoted(read.Symbol->Name, '"') + " (" +
                    std::to_string(sounding.Count()) + "); a chord on six strings has at most six";
     return result;
   }

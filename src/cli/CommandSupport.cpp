@@ -7,9 +7,47 @@
 #include <ostream>
 
 #include "cli/NoteParsing.h"
+#include "cli/OutputBuffer.h"
 #include "globals/Cp1252.h"
+#include "globals/Utf8.h"
 
 namespace velmora::cli {
+
+std::string ExitStatusText(const ExitCauses& causes) {
+  std::string text = "Exit status: 0 done; ";
+  if (causes.Config) {
+    text += causes.Checks ? "1 the file it checks is missing or rejected"
+                          : "1 the configuration is missing or rejected";
+    if (causes.Sound) text += ", or there is no sound server or device";
+    text += "; 2 anything else that fails: ";
+  } else {
+    text += "2 anything that fails: ";
+  }
+  text += "wrong usage, a bad word or line, an input that cannot be read, ";
+  text += causes.OutputFile ? "an output file or standard output" : "standard output";
+  text += " that cannot be written";
+  if (causes.Pictures) text += ", a picture that cannot be drawn";
+  if (causes.Sound) text += ", no SoundFont";
+  text += ". Every failure is one line on standard error.";
+  // Filled to the width of the usage texts above it.
+  constexpr std::size_t Width = 92;
+  std::string wrapped;
+  std::size_t lineStart = 0;
+  for (std::size_t start = 0; start < text.size();) {
+    std::size_t end = text.find(' ', start);
+    if (end == std::string::npos) end = text.size();
+    const std::string_view word(text.data() + start, end - start);
+    if (wrapped.size() > lineStart && wrapped.size() - lineStart + 1 + word.size() > Width) {
+      wrapped += '\n';
+      lineStart = wrapped.size();
+    } else if (wrapped.size() > lineStart) {
+      wrapped += ' ';
+    }
+    wrapped += word;
+    start = end + 1;
+  }
+  return wrapped + '\n';
+}
 
 int Reporter::Fail(Io io, const std::string& message) const {
   io.Err << Prefix << TerminalText(message) << '\n';
@@ -24,23 +62,15 @@ int Reporter::Rejected(Io io, const std::string& message) const {
 int Reporter::FinishOutput(Io io) const {
   io.Out.flush();
   if (!io.Out) {
-    io.Err << Prefix << "cannot write the output\n";
+    const std::string problem = OutputProblem(io.Out);
+    io.Err << Prefix << "cannot write the output" << (problem.empty() ? "" : ": " + problem) << '\n';
     return ExitFailed;
   }
   return ExitDone;
 }
 
-std::string Shown(std::string_view word) {
-  constexpr std::size_t Most = 64;
-  if (word.size() <= Most) return std::string(word);
-  // Cut before a UTF-8 continuation byte, so a character is never split.
-  std::size_t cut = Most;
-  while (cut > 0 && (static_cast<unsigned char>(word[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(word.substr(0, cut)) + "...";
-}
-
 std::string CannotWrite(const WriteError& error) {
-  return "cannot write '" + Shown(error.Path) + "': " + error.Reason;
+  return "cannot write " + Quoted(error.Path) + ": " + error.Reason;
 }
 
 namespace {
@@ -61,29 +91,10 @@ void AppendEscape(std::string& out, unsigned char byte) {
 
 // The length of the valid UTF-8 sequence at text[i] that is no control character, or 0.
 std::size_t PrintableUtf8At(std::string_view text, std::size_t i) {
-  const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-  const unsigned char lead = byte(i);
-  if (lead >= 0x20 && lead < 0x7F) return 1;
-  std::size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, cp = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, cp = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, cp = lead & 0x07;
-  } else {
-    return 0;
-  }
-  if (i + length > text.size()) return 0;
-  for (std::size_t k = 1; k < length; ++k) {
-    if ((byte(i + k) & 0xC0) != 0x80) return 0;
-    cp = cp << 6 | (byte(i + k) & 0x3F);
-  }
-  // Overlong forms, surrogates, beyond Unicode, and the C1 controls a terminal obeys.
-  const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-  if (cp < least || (cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF || cp <= 0x9F) return 0;
-  return length;
+  const auto c = Utf8At(text, i);
+  // The C0 and C1 controls and DEL would act on the terminal.
+  if (!c || c->CodePoint < 0x20 || (c->CodePoint >= 0x7F && c->CodePoint <= 0x9F)) return 0;
+  return c->Length;
 }
 
 }  // namespace
@@ -147,9 +158,9 @@ std::optional<std::string> ChordArguments::Take(const std::vector<std::string>& 
     const auto value = OptionValue(args, i, "--root");
     if (!value) return "--root needs a note name";
     Root = ParseNoteName(*value);
-    if (!Root) return "--root: unknown note name '" + Shown(*value) + "'";
+    if (!Root) return "--root: unknown note name " + Quoted(*value);
   } else if (arg.size() > 1 && arg[0] == '-') {
-    return "unknown option '" + Shown(arg) + "' " + optionsHint;
+    return "unknown option " + Quoted(arg) + " " + optionsHint;
   } else {
     Notes += arg;
     Notes += ' ';
@@ -204,6 +215,8 @@ int RunBatch(const Reporter& report, Io io, const LineAnswer& answer, const std:
     if (io.In.rdbuf() == nullptr || io.In.rdbuf()->in_avail() <= 0) io.Out.flush();
     if (!ReadLine(io.In, line, tooLong)) break;
     ++lineNumber;
+    // A byte-order mark some editors put first is no part of the first line.
+    if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
     std::optional<std::string> error;
     if (tooLong) {
       error = "longer than " + std::to_string(MaxLineLength) + " bytes";

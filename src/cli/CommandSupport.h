@@ -12,6 +12,7 @@
 
 #include "cli/Commands.h"
 #include "files/WriteFile.h"
+#include "globals/Quoted.h"
 
 namespace velmora::cli {
 
@@ -24,12 +25,16 @@ inline constexpr int ExitRejected = 1;
 // output file or standard output that cannot be written, a picture that cannot be drawn.
 inline constexpr int ExitFailed = 2;
 
-// How every command's --help ends: the one rule of exit statuses.
-inline constexpr const char* ExitStatusText =
-    "Exit status: 0 done; 1 the configuration is missing or rejected, or (play) there is no\n"
-    "sound server or device; 2 anything else that fails: wrong usage, a bad word or line, an\n"
-    "input that cannot be read, an output file or standard output that cannot be written, no\n"
-    "SoundFont. Every failure is one line on standard error.\n";
+// What can make a command fail, for the end of its --help: the one rule of exit statuses, in
+// the words that apply to it.
+struct ExitCauses {
+  bool Config = true;       // it reads a configuration (1 when that is missing or rejected)
+  bool Checks = false;      // the configuration is the file it checks
+  bool OutputFile = false;  // it writes files as well as standard output
+  bool Pictures = false;    // it draws pictures
+  bool Sound = false;       // it plays sound (1 without a sound server or device; 2 without a SoundFont)
+};
+std::string ExitStatusText(const ExitCauses& causes = {});
 
 // Messages on standard error, one line each, after the command's prefix ("velmora-cli name: ").
 // Whatever bytes a message quotes, it reaches the terminal as plain text (TerminalText).
@@ -43,9 +48,6 @@ struct Reporter {
   // Flushes the output; ExitDone, or ExitFailed after saying that it could not be written.
   int FinishOutput(Io io) const;
 };
-
-// A word the user gave, as a message quotes it: at most its first 64 bytes, then "...".
-std::string Shown(std::string_view word);
 
 // "cannot write 'PATH': reason".
 std::string CannotWrite(const WriteError& error);

@@ -1,5 +1,5 @@
 // Which chords.cfg velmora-cli reads: the one named, else the one in the working directory,
-// else the default installed with the program.
+// else the user's own, else the default installed with the program.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,9 @@ std::string InstalledConfig();
 
 // The path to read: `given` when there is one, else ./chords.cfg when anything by that name
 // exists, else (for a velmora-cli run from its build tree) the source tree's
-// resources/chords.cfg, else the installed default when that exists, else "chords.cfg" (whose
-// absence the reader reports). With --verbose, says on standard error which file that is.
+// resources/chords.cfg, else the user's own (UserConfig) when that exists, else the installed
+// default when that exists, else "chords.cfg" (whose absence the reader reports). With --verbose, says on
+// standard error which file that is.
 std::string ConfigToRead(const std::optional<std::string>& given, Io io);
 
 // What a command says when the configuration at path was refused with the reader's message:

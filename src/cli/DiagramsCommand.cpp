@@ -17,6 +17,7 @@
 #include "diagrams/DiagramRewrite.h"
 #include "files/WriteFile.h"
 #include "fingering/RankedFingerings.h"
+#include "globals/Cp1252.h"
 
 namespace velmora::cli {
 
@@ -120,7 +121,8 @@ int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures
   for (int n = 0; n < count; ++n) {
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
-    boxes.push_back(DrawChordBox(ChordBoxOf(d.Name, d.Frets, std::nullopt, pictures.LeftHanded)));
+    boxes.push_back(
+        DrawChordBox(ChordBoxOf(Cp1252ToUtf8(d.Name), d.Frets, std::nullopt, pictures.LeftHanded)));
     files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {
@@ -162,7 +164,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     }
     if (error) return Report.Fail(io, *error);
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
       return Report.FinishOutput(io);
     }
   }
@@ -186,7 +188,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   }
   if (const auto& folder = pictures.Folder()) {
     if (const auto problem = FolderProblem(*folder)) {
-      return Report.Fail(io, "cannot write into '" + *folder + "': " + *problem);
+      return Report.Fail(io, "cannot write into " + Quoted(*folder) + ": " + *problem);
     }
   }
 

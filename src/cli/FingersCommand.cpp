@@ -27,7 +27,7 @@ constexpr const char* Usage =
 std::optional<std::string> WriteFingers(std::ostream& out, const std::string& line) {
   const auto frets = ReadFrets(line);
   if (!frets) {
-    return "'" + OneLineUtf8(line) + "' is not six frets for strings 6 to 1 (each x, or 0 to 24)";
+    return Quoted(line) + " is not six frets for strings 6 to 1 (each x, or 0 to 24)";
   }
   out << FingersText(FingerPosition(*frets)) << '\n';
   return std::nullopt;
@@ -40,13 +40,13 @@ int FingersCommand(const std::vector<std::string>& args, Io io) {
   bool batch = false;
   for (const std::string& arg : args) {
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.Config = false});
       return Report.FinishOutput(io);
     }
     if (arg == "-") {
       batch = true;
     } else if (arg.size() > 2 && arg[0] == '-' && arg != "-1") {
-      return Report.Fail(io, "unknown option '" + OneLineUtf8(arg) + "' (use -)");
+      return Report.Fail(io, "unknown option " + Quoted(arg) + " (use -)");
     } else {
       frets += (frets.empty() ? "" : " ") + arg;
     }

@@ -35,7 +35,7 @@ int NameCommand(const std::vector<std::string>& args, Io io) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.Config = false});
       return Report.FinishOutput(io);
     }
   }

@@ -46,7 +46,7 @@ NotesParse ParseNotes(std::string_view line) {
   for (const auto& word : SplitWords(line)) {
     const auto note = ParseNoteName(word);
     if (!note) {
-      result.Error = "unknown note name '" + Shown(word) + "' (use C C# D D# E F F# G G# A A# B, or flats)";
+      result.Error = "unknown note name " + Quoted(word) + " (use C C# D D# E F F# G G# A A# B, or flats)";
       result.Notes.clear();
       return result;
     }
@@ -61,7 +61,7 @@ ChordParse ParseChord(std::string_view line, std::optional<int> rootOverride) {
   if (const auto colon = line.find(':'); colon != std::string_view::npos) {
     const auto prefix = SplitWords(line.substr(0, colon));
     if (prefix.size() != 1 || !ParseNoteName(prefix[0])) {
-      result.Error = "unknown root before ':': '" + Shown(line.substr(0, colon)) + "'";
+      result.Error = "unknown root before ':': " + Quoted(line.substr(0, colon));
       return result;
     }
     root = ParseNoteName(prefix[0]);

@@ -47,7 +47,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
     if (arg == "-") {
@@ -56,7 +56,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
       givenConfig = OptionValue(args, i, "--config");
       if (!givenConfig) return Report.Fail(io, "--config needs a file name");
     } else if (arg.size() > 1 && arg[0] == '-' && arg[1] == '-') {
-      return Report.Fail(io, "unknown option '" + OneLineUtf8(arg) + "' (use --config FILE, or -)");
+      return Report.Fail(io, "unknown option " + Quoted(arg) + " (use --config FILE, or -)");
     } else {
       symbols.push_back(arg);
     }
@@ -71,7 +71,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
     const int batchStatus = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
       const std::vector<std::string> words = SplitWords(line);
       if (words.empty()) return std::nullopt;
-      if (words.size() > 1) return "one chord symbol a line, not '" + OneLineUtf8(line) + "'";
+      if (words.size() > 1) return "one chord symbol a line, not " + Quoted(line);
       const ChordRead read = reader.ReadSymbol(words.front());
       status = read.Status;
       if (!read.Symbol) return read.Error;

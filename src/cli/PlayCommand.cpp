@@ -92,10 +92,8 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
     plan = StrumPlan(sounding, open);
   }
   if (plan.Empty()) {
-    std::string message = "'";  // built up in steps: g++ 12 warns falsely about "'" + a temporary
-    message += Shown(line);
-    message += settings.Piano ? "' has no notes" : "' has no fingering on the strings in this tuning";
-    return message;
+    return Quoted(line) +
+           (settings.Piano ? " has no notes" : " has no fingering on the strings in this tuning");
   }
   return std::nullopt;
 }
@@ -107,9 +105,10 @@ int Sound(Io io, Synth& synth, const NotePlan& plan, const std::optional<std::st
   if (kind == FileKind::Midi) {
     bytes = MidiFileBytes(plan);
   } else if (kind == FileKind::Wav) {
-    auto pcm = synth.Render(plan);
-    if (const auto* problem = std::get_if<SoundProblem>(&pcm)) return Report.Fail(io, problem->Message);
-    bytes = WavFileBytes(std::get<Pcm>(pcm));
+    const auto failure = RenderWavFile(synth, plan, *output);
+    if (!failure) return 0;
+    if (const auto* problem = std::get_if<SoundProblem>(&*failure)) return Report.Fail(io, problem->Message);
+    return Report.Fail(io, CannotWrite(std::get<WriteError>(*failure)));
   } else {
     if (const auto problem = synth.Play(plan)) {
       if (problem->What == SoundProblem::Kind::NoDevice) return Report.Rejected(io, problem->Message);
@@ -149,7 +148,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     }
     if (error) return Report.Fail(io, *error);
     if (settings.Words.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText({.OutputFile = true, .Sound = true});
       return Report.FinishOutput(io);
     }
   }
@@ -161,7 +160,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     } else if (EndsWithIgnoringCase(*output, ".mid") || EndsWithIgnoringCase(*output, ".midi")) {
       kind = FileKind::Midi;
     } else {
-      return Report.Fail(io, "--output '" + OneLineUtf8(*output) + "': the name must end in .wav or .mid");
+      return Report.Fail(io, "--output " + Quoted(*output) + ": the name must end in .wav or .mid");
     }
   }
   if (settings.User && settings.ScaleName) return Report.Fail(io, "give either --scale NAME or --user NOTES");
@@ -178,7 +177,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
       return Report.Fail(io, "give the notes of a chord");
   }
   const NotesParse userNotes = ParseNotes(settings.User ? settings.Words.Notes : std::string());
-  if (!userNotes.Error.empty()) return Report.Fail(io, OneLineUtf8(userNotes.Error));
+  if (!userNotes.Error.empty()) return Report.Fail(io, userNotes.Error);
 
   HeadlessWindow headless;
   if (const int status = headless.Start(Report, io, settings.Window, scale ? 2 : 1); status != 0)
@@ -195,7 +194,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
     } else {
       const int slot = FindByName(g.Scales, g.ScaleCount, *settings.ScaleName);
       if (slot == 0) {
-        return Report.Fail(io, "unknown scale '" + OneLineUtf8(*settings.ScaleName) + "' (the scales of " +
+        return Report.Fail(io, "unknown scale " + Quoted(*settings.ScaleName) + " (the scales of " +
                                    settings.Window.Config + ": " + NameList(g.Scales, g.ScaleCount) + ")");
       }
       window.Lists().Select(ListId::ListBox3, slot - 1);

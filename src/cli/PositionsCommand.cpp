@@ -58,7 +58,8 @@ TuningParse ParseTuningHere(const std::string& text, const std::optional<std::st
   const ConfigResult config = ReadConfig(path);
   if (!config.Ok()) {
     return {std::nullopt,
-            "tuning '" + Shown(text) + "' is not six note names, and the configuration, where tuning names come from, " +
+            "tuning " + Quoted(text) +
+                " is not six note names, and the configuration, where tuning names come from, " +
                 "was refused: " + ConfigRefusal(path, *config.Message),
             true};
   }
@@ -157,18 +158,26 @@ int PositionsCommand(const std::vector<std::string>& args, Io io) {
       return Report.Fail(io, *error);
     }
     if (chord.Help) {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
   }
   settings.Root = chord.Root;
   if (tuningText) {
     const TuningParse tuning = ParseTuningHere(*tuningText, givenConfig, io);
-    if (!tuning.Tuning) return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
+    if (!tuning.Tuning)
+      return tuning.ConfigRefused ? Report.Rejected(io, tuning.Error) : Report.Fail(io, tuning.Error);
     settings.Tuning = *tuning.Tuning;
   }
   if (const auto error = chord.Conflict()) return Report.Fail(io, *error);
   if (settings.Ranked && settings.Best) return Report.Fail(io, "give only one of --ranked and --best");
+  // A configuration named on the command line is read even when notes alone need none of it: a
+  // wrong name is never passed over in silence.
+  if (givenConfig) {
+    const std::string path = ConfigToRead(givenConfig, io);
+    if (const ConfigResult config = ReadConfig(path); !config.Ok())
+      return Report.Rejected(io, ConfigRefusal(path, *config.Message));
+  }
 
   ChordReader reader(givenConfig, io);
   int status = 0;

@@ -104,12 +104,15 @@ std::optional<int> Number(std::string_view word) {
   return value;
 }
 
-std::string NotNumber(std::string_view word) { return "'" + Shown(word) + "' is not a number"; }
+std::string NotNumber(std::string_view word) { return Quoted(word) + " is not a number"; }
 
 std::string Joined(const std::vector<int>& values) {
   if (values.empty()) return "-";
   std::string text;
-  for (int v : values) text += (text.empty() ? "" : " ") + std::to_string(v);
+  for (int v : values) {
+    if (!text.empty()) text += ' ';
+    text += std::to_string(v);
+  }
   return text;
 }
 
@@ -157,9 +160,9 @@ class Replay {
     if (event == "list") return List(args);
     if (event == "menu") return Menu(args);
     if (event != "paint" && event != "hide-diagrams" && event != "state" && event != "text") {
-      return "unknown event '" + Shown(event) + "' (use " + std::string(EventNames) + ")";
+      return "unknown event " + Quoted(event) + " (use " + std::string(EventNames) + ")";
     }
-    if (!args.empty()) return "'" + Shown(event) + "' takes nothing after it";
+    if (!args.empty()) return Quoted(event) + " takes nothing after it";
     if (event == "paint") Logic_.FormPaint();
     if (event == "hide-diagrams") Shell_.Hide(WindowId::Diagrams);
     if (event == "state") WriteState();
@@ -174,13 +177,18 @@ class Replay {
     if (!x) return NotNumber(args[0]);
     if (!y) return NotNumber(args[1]);
     if (*x < 0 || *x >= CanvasWidth || *y < 0 || *y >= CanvasHeight) {
-      return "(" + Shown(args[0]) + ", " + Shown(args[1]) + ") is outside the client area (X 0.." +
-             std::to_string(CanvasWidth - 1) + ", Y 0.." + std::to_string(CanvasHeight - 1) + ")";
+      std::string message = "(";  // in steps: g++ 12 warns falsely of overlapping copies otherwise
+      message += Shortened(args[0]);
+      message += ", ";
+      message += Shortened(args[1]);
+      message += ") is outside the client area (X 0.." + std::to_string(CanvasWidth - 1) + ", Y 0..";
+      message += std::to_string(CanvasHeight - 1);
+      return message + ")";
     }
     MouseButton button = MouseButton::Left;
     if (args.size() == 3) {
       const auto named = ButtonNamed(args[2]);
-      if (!named) return "unknown mouse button '" + Shown(args[2]) + "' (use left, right or middle)";
+      if (!named) return "unknown mouse button " + Quoted(args[2]) + " (use left, right or middle)";
       button = *named;
     }
     Logic_.FormMouseDown(*x, *y, button);
@@ -191,8 +199,8 @@ class Replay {
     if (args.size() != 1) return "use 'key NAME'";
     const auto code = KeyCode(args[0]);
     if (!code) {
-      return "unknown key '" + Shown(args[0]) +
-             "' (use Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown, Shift, Ctrl, "
+      return "unknown key " + Quoted(args[0]) +
+             " (use Up, Down, Left, Right, Insert, Delete, Home, End, PageUp, PageDown, Shift, Ctrl, "
              "Numpad0 or a letter A-Z)";
     }
     Logic_.FormKeyDown(*code);
@@ -205,11 +213,11 @@ class Replay {
     if (!n) return NotNumber(args[0]);
     if (!row) return NotNumber(args[1]);
     if (*n < 1 || *n > 4)
-      return "there is no list " + Shown(args[0]) + " (1 roots, 2 chords, 3 scales, 4 tunings)";
+      return "there is no list " + Shortened(args[0]) + " (1 roots, 2 chords, 3 scales, 4 tunings)";
     const ListId list = AllLists[*n - 1];
     const int rows = static_cast<int>(Logic_.Lists()[list].Items.size());
     if (*row < 0 || *row >= rows) {
-      return "row " + Shown(args[1]) + " is outside list " + Shown(args[0]) + " (rows 0.." +
+      return "row " + Shortened(args[1]) + " is outside list " + Shortened(args[0]) + " (rows 0.." +
              std::to_string(rows - 1) + ")";
     }
     Logic_.ListBoxClick(list, *row);
@@ -218,7 +226,7 @@ class Replay {
 
   std::optional<std::string> Menu(const std::vector<std::string>& args) {
     if (args.size() != 1) return "use 'menu Mode'";
-    if (Lower(args[0]) != "mode") return "unknown menu item '" + Shown(args[0]) + "' (use Mode)";
+    if (Lower(args[0]) != "mode") return "unknown menu item " + Quoted(args[0]) + " (use Mode)";
     Logic_.Mode1Click();
     return std::nullopt;
   }
@@ -277,7 +285,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText;
+      io.Out << Usage << ExitStatusText();
       return Report.FinishOutput(io);
     }
     if (IsOption(arg, "--config")) {
@@ -285,7 +293,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
       if (!value) return Report.Fail(io, "--config needs a file name");
       configPath = *value;
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return Report.Fail(io, "unknown option '" + Shown(arg) + "' (use --config FILE)");
+      return Report.Fail(io, "unknown option " + Quoted(arg) + " (use --config FILE)");
     } else {
       scripts.push_back(arg);
     }
@@ -297,7 +305,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   if (!fromStdin) {
     file.open(scripts.front());
     if (!file) {
-      return Report.Fail(io, "cannot open '" + scripts.front() + "': " + std::strerror(errno));
+      return Report.Fail(io, "cannot open " + Quoted(scripts.front()) + ": " + std::strerror(errno));
     }
   }
 
@@ -309,7 +317,7 @@ int ReplayCommand(const std::vector<std::string>& args, Io io) {
   const Io scriptIo{fromStdin ? io.In : file, io.Out, io.Err, io.Verbose};
   return RunBatch(
       Report, scriptIo, [&](const std::string& line) { return replay.Run(line); },
-      fromStdin ? "standard input" : "'" + scripts.front() + "'");
+      fromStdin ? "standard input" : Quoted(scripts.front()));
 }
 
 }  // namespace velmora::cli

@@ -19,6 +19,7 @@
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
+#include "globals/Utf8.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
 
@@ -31,11 +32,14 @@ constexpr const char* Usage =
     "usage: velmora-cli sheet [OPTIONS] --output FILE CHORDS...\n"
     "       velmora-cli sheet [OPTIONS] --output FILE -     one chord a line from standard input\n"
     "Writes a chord sheet: the title and the tuning at the top, then a chord box of every chord,\n"
-    "row by row, on as many pages as it takes. Each argument is one chord: its notes separated\n"
-    "by blanks or commas (\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives\n"
-    "another; with '-' each line is one, and blank lines are skipped. A chord given again is drawn\n"
-    "once, where it first appears. The box shows the chord's first fingering along the neck, as\n"
-    "'velmora-cli positions' prints it first, under the chord's name.\n"
+    "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol (Am7,\n"
+    "Bbmaj7, C/G; see 'velmora-cli notes --help') or its notes separated by blanks or commas\n"
+    "(\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives another; with '-'\n"
+    "each line is one, and blank lines are skipped. A chord given again is drawn once, where it\n"
+    "first appears. The box shows the chord's easiest fingering, the one that\n"
+    "'velmora-cli positions --best' prints, with its finger numbers below the strings and its\n"
+    "barres as bars, under the chord as it was written (chords given as notes under the name\n"
+    "Velmora gives them).\n"
     "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
     "page, as long as the boxes need). The file is written whole or not at all.\n"
     "  --config FILE   the configuration that tuning names come from (default: chords.cfg in the\n"
@@ -45,7 +49,7 @@ constexpr const char* Usage =
     "  --capo N        a capo at fret N (1 to 12): the chords sound as written, the boxes show\n"
     "                  the fingering above the capo, frets counted from it\n"
     "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
-    "  --title TEXT    the title at the top (in Windows-1252: other characters become '?')\n"
+    "  --title TEXT    the title at the top, in any script\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
     "  --paper P       a4 (the default) or letter\n"
     "  --size N        the width of a .png in pixels (100 to 4096, default 1240)\n";
@@ -123,8 +127,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (name) o.PaperType = PaperNamed(*name);
       if (!o.PaperType) return "--paper needs a4 or letter";
     } else if (arg.size() > 1 && arg[0] == '-') {
-      return "unknown option '" + Shown(arg) +
-             "' (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
+      return "unknown option " + Quoted(arg) +
+             " (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
              "--paper a4|letter, --size N, --output FILE, or -)";
     } else {
       o.Chords.push_back(arg);
@@ -151,7 +155,7 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
     return read.Error;
   }
   const ChordArgs& chord = *read.Chord;
-  const std::string quoted = "'" + Shown(written) + "'";
+  const std::string quoted = Quoted(written);
   if (chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
@@ -163,8 +167,8 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
   if (!fingering) return "no fingering of " + quoted + " in this tuning";
   // A symbol stands as it was written; notes get the program's own name.
   std::string title =
-      read.Symbol ? Utf8ToCp1252(read.Symbol->Name) : NameChordText(chord.Notes, chord.Root, 1);
-  if (title == "None") title = Utf8ToCp1252(written);
+      read.Symbol ? read.Symbol->Name : Cp1252ToUtf8(NameChordText(chord.Notes, chord.Root, 1));
+  if (title == "None") title = written;
   std::optional<std::array<int, 7>> fingers;
   if (fingering->Hand) fingers = fingering->Hand->Finger;
   entries.push_back({title, fingering->Frets, fingers});
@@ -189,7 +193,7 @@ int ReadTuning(const Options& o, Io io, std::array<int, 7>& tuning, std::string&
   tuning = *parse.Tuning;
   if (!byNotes) {
     const int slot = FindByName(config.Tables.Tunings, config.Tables.TuningCount, *o.Tuning);
-    name = config.Tables.Tunings[static_cast<std::size_t>(slot)].Name;
+    name = Cp1252ToUtf8(config.Tables.Tunings[static_cast<std::size_t>(slot)].Name);
   }
   return ExitDone;
 }
@@ -200,7 +204,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   Options o;
   if (const auto error = ReadArguments(args, o)) return Report.Fail(io, *error);
   if (o.Help) {
-    io.Out << Usage << ExitStatusText;
+    io.Out << Usage << ExitStatusText({.OutputFile = true, .Pictures = true});
     return Report.FinishOutput(io);
   }
   if (o.Batch && !o.Chords.empty())
@@ -211,7 +215,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   const auto type = TypeOf(*o.Output);
   if (!type) {
     return Report.Fail(io,
-                       "cannot tell the file type of '" + Shown(*o.Output) + "': name it .pdf, .svg or .png");
+                       "cannot tell the file type of " + Quoted(*o.Output) + ": name it .pdf, .svg or .png");
   }
   if (o.Size && type != FileType::Png) return Report.Fail(io, "--size is the width of a .png sheet");
   if ((type == FileType::Pdf && !painters.Pdf) || (type == FileType::Png && !painters.Png)) {
@@ -242,7 +246,7 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   }
 
   SheetRequest request;
-  request.Title = Utf8ToCp1252(o.Title.value_or(""));
+  request.Title = ValidUtf8(o.Title.value_or(""));
   request.Heading = TuningHeading(tuning, tuningName, o.Capo.value_or(0));
   request.Entries = DistinctEntries(entries);
   request.Columns = o.Columns.value_or(DefaultColumns);

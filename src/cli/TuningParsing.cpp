@@ -31,8 +31,8 @@ TuningParse ParseTuning(const std::string& text, const ConfigTables& tables, con
     result.Tuning = tuning;
     return result;
   }
-  result.Error = "unknown tuning '" + Shown(text) +
-                 "': give six note names for strings 6 to 1 (E,A,D,G,B,E) or a tuning of " + configName +
+  result.Error = "unknown tuning " + Quoted(text) +
+                 ": give six note names for strings 6 to 1 (E,A,D,G,B,E) or a tuning of " + configName +
                  " (" + NameList(tables.Tunings, tables.TuningCount) + ")";
   return result;
 }

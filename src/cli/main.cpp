@@ -5,6 +5,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
+#include "cli/OutputBuffer.h"
+#include "globals/Quoted.h"
 #include "sound/fluid/FluidSynthSound.h"
 #ifdef VELMORA_QT_PAINTING
 #include "painting/QtPictures.h"
@@ -76,6 +78,15 @@ constexpr const char* Usage =
 int main(int argc, char** argv) {
   // Batch answers go out in one buffered write unless input is waiting on a pipe.
   std::ios::sync_with_stdio(false);
+  // Standard output keeps the reason a write failed ("No space left on device"), to report it.
+  velmora::cli::OutputBuffer out(1);
+  const struct Restore {
+    std::streambuf* Previous;
+    ~Restore() {
+      std::cout.flush();
+      std::cout.rdbuf(Previous);  // before out ends: the stream outlives main
+    }
+  } restore{std::cout.rdbuf(&out)};
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty()) {
     std::cerr << Usage;
@@ -124,8 +135,8 @@ int main(int argc, char** argv) {
     velmora::FluidSynthSound synth;
     return velmora::cli::PlayCommand(args, io, synth);
   }
-  std::cerr << "velmora-cli: unknown command '" << velmora::cli::TerminalText(velmora::cli::Shown(command))
-            << "'\n\n"
+  std::cerr << "velmora-cli: unknown command " << velmora::cli::TerminalText(velmora::Quoted(command))
+            << "\n\n"
             << Usage;
   return 2;
 }

@@ -25,7 +25,7 @@ struct Barre {
 
 // What a chord box shows.
 struct ChordBox {
-  std::string Title;                          // Windows-1252
+  std::string Title;                          // UTF-8
   std::array<int, 7> Frets{};                 // strings 1..6 ([0] unused): -1 muted, 0 open
   std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1 index .. 4 little
   std::vector<Barre> Barres;
@@ -67,7 +67,7 @@ enum class TextAnchor { Start, Middle, End };
 struct BoxText {  // sans-serif, Size units high, its baseline at Y, X its start, middle or end
   int X = 0, Y = 0, Size = 0;
   TextAnchor Anchor = TextAnchor::Start;
-  std::string Content;  // Windows-1252
+  std::string Content;  // UTF-8
   bool operator==(const BoxText&) const = default;
 };
 using BoxElement = std::variant<BoxLine, BoxRing, BoxCross, BoxDot, BoxBar, BoxText>;

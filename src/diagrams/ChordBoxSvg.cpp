@@ -3,7 +3,7 @@
 
 #include <type_traits>
 
-#include "globals/Cp1252.h"
+#include "globals/Utf8.h"
 
 namespace velmora {
 
@@ -63,9 +63,9 @@ std::string Element(const BoxElement& element) {
 
 }  // namespace
 
-std::string XmlText(std::string_view cp1252) {
+std::string XmlText(std::string_view utf8) {
   std::string escaped;
-  for (char c : Cp1252ToUtf8(cp1252)) {
+  for (char c : ValidUtf8(utf8)) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '&') {
       escaped += "&amp;";

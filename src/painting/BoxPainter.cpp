@@ -9,8 +9,6 @@
 #include <QString>
 #include <type_traits>
 
-#include "globals/Cp1252.h"
-
 namespace velmora {
 
 namespace {
@@ -38,7 +36,7 @@ void Fill(QPainter& painter) {
 QRectF Around(int x, int y, int r) { return QRectF(x - r, y - r, 2.0 * r, 2.0 * r); }
 
 void Paint(QPainter& painter, const BoxText& text) {
-  const QString content = QString::fromStdString(Cp1252ToUtf8(text.Content));
+  const QString content = QString::fromStdString(text.Content);
   const QFont font = SansFont(text.Size);
   painter.setFont(font);
   painter.setPen(Qt::black);

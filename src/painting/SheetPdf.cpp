@@ -7,7 +7,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 
-#include "globals/Cp1252.h"
 #include "painting/BoxPainter.h"
 #include "painting/OffscreenQt.h"
 #include "painting/QtPictures.h"
@@ -25,7 +24,7 @@ std::optional<std::string> SheetToPdf(const SheetLayout& layout) {
     if (!writer.setPageLayout(QPageLayout(size, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0))))
       return std::nullopt;
     writer.setResolution(254);
-    writer.setTitle(QString::fromStdString(Cp1252ToUtf8(layout.Title)));
+    writer.setTitle(QString::fromStdString(layout.Title));
     writer.setCreator(QStringLiteral("Velmora"));
     QPainter painter;
     if (!painter.begin(&writer)) return std::nullopt;

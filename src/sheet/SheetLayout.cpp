@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "globals/Globals.h"
+#include "globals/Utf8.h"
 
 namespace velmora {
 
@@ -22,10 +23,11 @@ constexpr int ColumnGap = 20;     // at least, between columns
 constexpr double MaxScale = 3.0;  // a box is at most 42 mm wide
 
 // The size at which text of this many characters fits between the margins, at most `size`. A
-// sans-serif character is about half as wide as the text is high; this errs on the wide side.
+// sans-serif character is about half as wide as the text is high (an East Asian one about as
+// wide as it is high); this errs on the wide side.
 int FittingSize(const std::string& text, int size, int width) {
   const int room = width - 2 * Margin;
-  const auto characters = static_cast<int>(text.size());
+  const int characters = Utf8Width(text);
   return std::max(1, std::min(size, room * 10 / std::max(1, characters * 6)));
 }
 

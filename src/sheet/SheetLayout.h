@@ -27,14 +27,14 @@ inline constexpr int MaxColumns = 10;
 
 // One chord of the sheet.
 struct SheetEntry {
-  std::string Title;                          // Windows-1252, as the user wrote it
+  std::string Title;                          // UTF-8, as the user wrote it
   std::array<int, 7> Frets{};                 // strings 1..6: -1 muted, 0 open
   std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4
   bool operator==(const SheetEntry&) const = default;
 };
 
 struct SheetRequest {
-  std::string Title;    // Windows-1252; empty for none
+  std::string Title;    // UTF-8; empty for none
   std::string Heading;  // the line under it: the tuning and the capo
   std::vector<SheetEntry> Entries;
   int Columns = DefaultColumns;  // 1..MaxColumns
@@ -60,7 +60,7 @@ struct SheetPage {
 struct SheetLayout {
   Paper PaperType = Paper::A4;
   int Width = 0, Height = 0;  // of every page, in sheet units
-  std::string Title;          // Windows-1252: the document's title
+  std::string Title;          // UTF-8: the document's title
   std::vector<SheetPage> Pages;
 };
 

@@ -13,7 +13,10 @@ namespace {
 // Tenths of a millimetre as millimetres: "210", "215.9".
 std::string Millimetres(int tenths) {
   std::string mm = std::to_string(tenths / 10);
-  if (tenths % 10 != 0) mm += "." + std::to_string(tenths % 10);
+  if (tenths % 10 != 0) {
+    mm += '.';
+    mm += std::to_string(tenths % 10);
+  }
   return mm + "mm";
 }
 

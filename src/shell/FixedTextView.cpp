@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
+#include <string_view>
 
 #include <QAction>
 #include <QApplication>
@@ -129,9 +131,29 @@ void FixedTextView::FollowPointer() {
 }
 
 void FixedTextView::ReplaceFrom(int firstLine, std::span<const std::string> lines) {
-  Lines_.resize(static_cast<std::size_t>(std::clamp(firstLine, 0, static_cast<int>(Lines_.size()))));
+  firstLine = std::clamp(firstLine, 0, static_cast<int>(Lines_.size()));
+  // The first place where the new text differs from the old.
+  std::optional<Place> change;
+  for (std::size_t i = 0; !change && i < std::max(lines.size(), Lines_.size() - firstLine); ++i) {
+    const std::size_t line = static_cast<std::size_t>(firstLine) + i;
+    const std::string_view before =
+        line < Lines_.size() ? std::string_view(Lines_[line]) : std::string_view();
+    const std::string_view after = i < lines.size() ? std::string_view(lines[i]) : std::string_view();
+    const bool gone = line >= Lines_.size() || i >= lines.size();
+    if (!gone && before == after) continue;
+    std::size_t column = 0;
+    while (column < before.size() && column < after.size() && before[column] == after[column]) ++column;
+    change = Place{static_cast<int>(line), static_cast<int>(column)};
+  }
+  Lines_.resize(static_cast<std::size_t>(firstLine));
   Lines_.insert(Lines_.end(), lines.begin(), lines.end());
-  Select(Clamped(Anchor_), Clamped(Cursor_));
+  // A selection never takes in text it did not hold: it ends where the first change begins.
+  Place anchor = Anchor_, cursor = Cursor_;
+  if (change) {
+    anchor = std::min(anchor, *change);
+    cursor = std::min(cursor, *change);
+  }
+  Select(Clamped(anchor), Clamped(cursor));
 }
 
 int FixedTextView::LineLength(int line) const {

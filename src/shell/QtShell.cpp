@@ -1,8 +1,10 @@
 // Shell calls turned into widget changes; none of them signals back into the logic.
 #include "shell/QtShell.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -91,9 +93,15 @@ std::optional<std::string> QtShell::AskSavePath() { return Asker_ ? Asker_() : R
 std::optional<std::string> QtShell::RunSaveDialog() {
   QWidget* parent = IsWindowVisible(WindowId::Diagrams) ? Windows_[WindowId::Diagrams] : &Window_;
   // Qt's own dialog asks before overwriting and has no read-only box to hide.
-  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"));
+  const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), SaveFolder());
   if (path.isEmpty()) return std::nullopt;
+  LastSaveFolder_ = QFileInfo(path).absolutePath();
   return QFile::encodeName(path).toStdString();
+}
+
+QString QtShell::SaveFolder() const {
+  if (!LastSaveFolder_.isEmpty() && QFileInfo(LastSaveFolder_).isDir()) return LastSaveFolder_;
+  return QDir::homePath();
 }
 
 ListBox& QtShell::List(ListId list) const { return *Lists_[static_cast<std::size_t>(list)]; }

@@ -44,8 +44,12 @@ class QtShell final : public Shell {
     Windows_[id] = window;
     Showers_[id] = std::move(show);
   }
-  // The "Save As" dialog: asks before overwriting; no filter, no default extension.
+  // The "Save As" dialog: asks before overwriting; no filter, no default extension. It starts in
+  // SaveFolder().
   std::optional<std::string> RunSaveDialog();
+  // The folder of the last file saved, else the home folder: never the working directory, which
+  // for the desktop's menu entry is the program's own share folder, where the user cannot write.
+  QString SaveFolder() const;
   // The modal box with the application title as caption and an OK button.
   static void ShowMessageBox(const QString& text);
 
@@ -70,6 +74,7 @@ class QtShell final : public Shell {
   DiagramSink Sink_;
   std::map<WindowId, QWidget*> Windows_;
   std::map<WindowId, std::function<void()>> Showers_;
+  QString LastSaveFolder_;
 };
 
 }  // namespace velmora

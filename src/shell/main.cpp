@@ -1,15 +1,29 @@
 // Velmora: the window program. It takes no command line; chords.cfg is read from the working
-// directory.
+// directory (an installed program without one there reads the user's own, else its default).
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include <QApplication>
 
+#include "files/ConfigFiles.h"
 #include "screen/Titles.h"
 #include "shell/MainWindow.h"
+#include "shell/WindowGone.h"
 #include "sound/SynthModule.h"
 
 namespace {
+
+// chords.cfg in the working directory. An installed program started where there is none (from a
+// desktop menu, a terminal in the home folder) reads the user's own, else its installed default;
+// run from its build tree it keeps the reader's message, so a missing file is seen.
+std::string ConfigToRead() {
+  if (velmora::AnythingAt("chords.cfg") || velmora::RunsFrom(VELMORA_BUILD_DIR)) return "chords.cfg";
+  const std::string found =
+      velmora::FallbackConfig(velmora::UserConfig(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")),
+                              velmora::InstalledConfig(VELMORA_DATA_SUBDIR, VELMORA_INSTALLED_DATA_DIR));
+  return found.empty() ? "chords.cfg" : found;
+}
 
 // The program from the application's start to the end of its event loop: its exit status.
 int Run(int argc, char** argv) {
@@ -26,7 +40,10 @@ int Run(int argc, char** argv) {
     return velmora::LoadSynthModule(
         velmora::SynthModulePaths(program, VELMORA_MODULE_SUBDIR, VELMORA_INSTALLED_MODULE));
   });
-  if (!window.Start("chords.cfg")) return 1;
+  if (!window.Start(ConfigToRead())) return 1;
+  // A main window destroyed from outside ends the program as closing it does.
+  velmora::WindowGone gone(window, [] { QApplication::quit(); });
+  app.installNativeEventFilter(&gone);
   const int status = QApplication::exec();
   // What still rings is cut off with the window either way; the synthesizer ends with the
   // process instead of keeping it waiting for the sound server.

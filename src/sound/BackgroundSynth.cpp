@@ -5,6 +5,15 @@
 
 namespace velmora {
 
+namespace {
+
+// Render and RenderBlocks when the maker made nothing.
+SoundProblem NoSynth() {
+  return {SoundProblem::Kind::NoSynth, "No sound: the synthesizer could not be made."};
+}
+
+}  // namespace
+
 BackgroundSynth::BackgroundSynth(Maker make, ProblemListener onProblem, Clock clock)
     : Make_(std::move(make)), OnProblem_(std::move(onProblem)), Clock_(std::move(clock)) {}
 
@@ -30,9 +39,14 @@ std::optional<SoundProblem> BackgroundSynth::Play(const NotePlan& plan) {
 
 std::variant<Pcm, SoundProblem> BackgroundSynth::Render(const NotePlan& plan) {
   const std::unique_ptr<Synth> synth = Make_();
-  if (!synth)
-    return SoundProblem{SoundProblem::Kind::NoSynth, "No sound: the synthesizer could not be made."};
+  if (!synth) return NoSynth();
   return synth->Render(plan);
+}
+
+std::optional<SoundProblem> BackgroundSynth::RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) {
+  const std::unique_ptr<Synth> synth = Make_();
+  if (!synth) return NoSynth();
+  return synth->RenderBlocks(plan, take);
 }
 
 void BackgroundSynth::Work() {

@@ -41,6 +41,7 @@ class BackgroundSynth final : public Synth {
   std::optional<SoundProblem> Play(const NotePlan& plan) override;
   // On the caller's thread, with a synthesizer of its own.
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override;
+  std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override;
 
  private:
   void Work();

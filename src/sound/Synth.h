@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <variant>
 #include <vector>
@@ -32,6 +34,19 @@ struct Pcm {
   std::size_t Frames() const { return Samples.size() / 2; }
 };
 
+// A render goes on until the plan's last note has ended and its sound died away, and stops at
+// most this long after that end, whatever still rings.
+inline constexpr int RenderTailMs = 3000;
+
+// The most frames a render of the plan holds, known before it begins.
+inline std::int64_t MaxRenderFrames(const NotePlan& plan) {
+  return (static_cast<std::int64_t>(plan.EndMs()) + RenderTailMs) * SampleRate / 1000;
+}
+
+// Takes rendered samples block after block, interleaved as a Pcm holds them; false stops the
+// render (the taker knows why).
+using PcmBlockTaker = std::function<bool(std::span<const std::int16_t>)>;
+
 class Synth {
  public:
   virtual ~Synth() = default;
@@ -43,6 +58,15 @@ class Synth {
   virtual bool Rest() { return true; }
   // The plan rendered offline with no device, until its last note has died away.
   virtual std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) = 0;
+  // The same sound handed over block by block as it is made, so that however long the plan, its
+  // sound never lies in memory whole. Nothing, or why nothing can sound. This default renders
+  // whole and hands it over at once; a synthesizer that renders in blocks hands them on.
+  virtual std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) {
+    auto pcm = Render(plan);
+    if (auto* problem = std::get_if<SoundProblem>(&pcm)) return std::move(*problem);
+    take(std::get<Pcm>(pcm).Samples);
+    return std::nullopt;
+  }
 };
 
 }  // namespace velmora

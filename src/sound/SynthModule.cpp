@@ -17,6 +17,9 @@ class ModuleSynth final : public Synth {
   std::optional<SoundProblem> Play(const NotePlan& plan) override { return Inner_->Play(plan); }
   bool Rest() override { return Inner_->Rest(); }
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override { return Inner_->Render(plan); }
+  std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override {
+    return Inner_->RenderBlocks(plan, take);
+  }
 
  private:
   std::unique_ptr<Synth> Inner_;

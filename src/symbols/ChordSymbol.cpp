@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
+#include "globals/Quoted.h"
 
 namespace velmora {
 
@@ -66,22 +66,6 @@ std::vector<TypeName> TypeNames(const ConfigTables& tables) {
   return names;
 }
 
-// Control bytes of a typed word written out, so a message stays one line.
-std::string Printable(std::string_view text) {
-  std::string out;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte < 0x20 || byte == 0x7F) {
-      char hex[5];
-      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(byte));
-      out += hex;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
-
 std::size_t EditDistance(std::string_view a, std::string_view b) {
   std::vector<std::size_t> row(b.size() + 1);
   for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
@@ -129,7 +113,7 @@ std::vector<std::string> NearestNames(std::string_view typed, const ConfigTables
 
 SymbolRead ReadChordSymbol(std::string_view text, const ConfigTables& tables) {
   SymbolRead result;
-  const std::string quoted = "\"" + Printable(text) + "\"";
+  const std::string quoted = Quoted(text, '"');
   const auto longRoot = ReadNoteAt(text);
   if (!longRoot) {
     result.Error = "unknown chord " + quoted + " (a chord symbol starts with a root: C, D, E, F, G, A or B)";
@@ -173,7 +157,7 @@ SymbolRead ReadChordSymbol(std::string_view text, const ConfigTables& tables) {
     }
   }
   if (badBass) {
-    result.Error = "unknown bass note \"" + Printable(*badBass) + "\" in " + quoted +
+    result.Error = "unknown bass note " + Quoted(*badBass, '"') + " in " + quoted +
                    " (after '/' comes a note: C, D, E, F, G, A or B, then # or b)";
     return result;
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "analysis/ChordNamer.h"
 #include "support/WindowFixture.h"
 
@@ -28,6 +30,8 @@ struct KeysCase {
   int Root;  // 0: RootNote keeps its value
   const char* Chord;
 };
+// The case by its words, for the test's name.
+void PrintTo(const KeysCase& c, std::ostream* os) { *os << c.What; }
 
 class NotesFromKeysTest : public WindowTest, public ::testing::WithParamInterface<KeysCase> {};
 

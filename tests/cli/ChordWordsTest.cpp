@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 
 #include "globals/ReadConfig.h"
@@ -25,6 +27,8 @@ struct LineCase {
   std::optional<int> Bass;
   bool Symbol;
 };
+// The case by its words, for the test's name.
+void PrintTo(const LineCase& c, std::ostream* os) { *os << '"' << c.Line << '"'; }
 
 constexpr std::uint16_t Bits(std::initializer_list<int> notes) {
   std::uint16_t bits = 0;
@@ -78,7 +82,10 @@ TEST(ChordReaderConfig, IsReadOnlyForASymbolAndItsFaultIsStatusOne) {
   const ChordRead symbol = reader.Read("Am", std::nullopt);
   EXPECT_FALSE(symbol.Chord);
   EXPECT_EQ(symbol.Status, 1);
-  EXPECT_NE(symbol.Error.find("cannot open the configuration " VELMORA_FIXTURES_DIR "/no-such.cfg: No such file or directory"), std::string::npos) << symbol.Error;
+  EXPECT_NE(symbol.Error.find("cannot open the configuration " VELMORA_FIXTURES_DIR
+                              "/no-such.cfg: No such file or directory"),
+            std::string::npos)
+      << symbol.Error;
   EXPECT_EQ(reader.Read("Dm", std::nullopt).Status, 1);  // the same answer, not read again
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace velmora::cli {
 namespace {
 
@@ -11,6 +13,8 @@ struct NameCase {
   const char* Chord;
   const char* File;
 };
+// The case by its words, for the test's name.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.Chord << " " << c.Number << " of " << c.Count; }
 
 class PictureFileNameTest : public ::testing::TestWithParam<NameCase> {};
 

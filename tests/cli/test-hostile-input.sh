@@ -87,6 +87,8 @@ for args in "--help" "name --help" "name C E G" "check-config chords.cfg" "posit
   # shellcheck disable=SC2086  # the words are separate arguments
   timeout 20 "$cli" $args >/dev/full 2>"$tmp/err" </dev/null || status=$?
   expect_status 2 "$args > /dev/full"
+  grep -qx "velmora-cli\( [a-z-]*\)\?: cannot write the output: No space left on device" "$tmp/err" ||
+    fail "$args > /dev/full does not say why: $(cat "$tmp/err")"
 done
 
 # --- Configurations that are not files, never end, or are too large ---------------------------------
@@ -148,5 +150,47 @@ done
 run name "$(printf 'C%.0s' $(seq 500))"
 expect_status 2 "a 500-byte word"
 [[ $(head -1 "$tmp/err" | wc -c) -lt 300 ]] || fail "the message quotes the whole of a 500-byte word"
+
+# Every message quotes at most 64 bytes of a word, on one line, and shows valid UTF-8 as typed.
+long="$(printf 'x%.0s' $(seq 4000))"
+for args in "notes C$long" "fingers $long 0 2 2 1 0" "play --root A --scale $long" "play --output $long.ogg C E G" \
+  "diagrams --svg $long C E G" "positions --tuning $long C E G" "replay $long"; do
+  # shellcheck disable=SC2086
+  run $args
+  expect_status 2 "${args:0:30}... (a 4000-byte word)"
+  [[ $(wc -l <"$tmp/err") -eq 1 && $(wc -c <"$tmp/err") -lt 300 ]] ||
+    fail "${args:0:30}...: the message is not one short line: $(head -c 300 "$tmp/err")"
+  grep -q "x\.\.\." "$tmp/err" || fail "${args:0:30}...: the word is not cut with '...': $(cat "$tmp/err")"
+done
+run fingers é 0 2 2 1 0
+expect_status 2 "fingers é"
+grep -q "'é 0 2 2 1 0' is not six frets" "$tmp/err" || fail "fingers é: $(cat "$tmp/err")"
+
+# Each --help names the exit statuses of its own command; only play's speak of sound.
+for command in check-config name positions diagrams sheet chart replay notes fingers play; do
+  run "$command" --help
+  expect_status 0 "$command --help"
+  help="$(tr '\n' ' ' <"$tmp/out")"
+  [[ "$help" == *"Exit status: 0 done;"* ]] || fail "$command --help has no exit statuses"
+  [[ "$help" != *"(play)"* ]] || fail "$command --help speaks of another command's statuses"
+  if [[ $command == play ]]; then want=yes; else want=no; fi
+  if [[ "$help" == *"sound server"* ]]; then got=yes; else got=no; fi
+  [[ $want == "$got" ]] || fail "$command --help: sound in its exit statuses: $got"
+done
+
+# A configuration named with --config is read by every command that takes one, also where the
+# notes alone would need none of it.
+for args in "positions C E G" "positions Am" "notes Am" "diagrams C E G" "sheet --output x.svg C E G" \
+  "chart --root C --scale Major" "replay /dev/null" "play --output x.wav C E G"; do
+  # shellcheck disable=SC2086
+  run ${args%% *} --config missing.cfg ${args#* }
+  expect_status 1 "$args with --config missing.cfg"
+  grep -q "missing.cfg\|Chords.cfg not found" "$tmp/err" || fail "$args --config missing.cfg: $(cat "$tmp/err")"
+done
+[[ ! -e x.svg && ! -e x.wav ]] || fail "a command with a missing configuration wrote its file"
+
+# A byte-order mark before the first line of standard input is passed over.
+printf '\xEF\xBB\xBFC E G\nA C E\n' | "$cli" name - >"$tmp/out" || fail "name - with a byte-order mark failed"
+[[ "$(cut -f1 "$tmp/out" | tr '\n' ' ')" == "C Am " ]] || fail "name - with a byte-order mark: $(cat "$tmp/out")"
 
 echo "test-hostile-input: ok"

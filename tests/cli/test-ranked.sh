@@ -122,8 +122,10 @@ status=0
 printf 'C E G\nAm\n' | (cd "$tmp/work" && "$cli" positions --best --config missing.cfg -) >"$tmp/out" 2>"$tmp/err" ||
   status=$?
 [[ $status -eq 1 ]] || fail "batch with a symbol and no configuration: exit status $status, expected 1"
-[[ "$(cat "$tmp/out")" == "x 3 2 0 1 0  x 3 2 0 1 0" ]] || fail "the notes before it are not answered"
-grep -q "line 2: cannot read chord symbols" "$tmp/err" || fail "batch error: $(cat "$tmp/err")"
+# A configuration named but missing is refused before the first line is read.
+[[ ! -s "$tmp/out" ]] || fail "lines were answered with a missing configuration: $(cat "$tmp/out")"
+grep -qx "velmora-cli positions: cannot open the configuration missing.cfg: No such file or directory" "$tmp/err" ||
+  fail "batch error: $(cat "$tmp/err")"
 
 "$cli" positions --help | grep -- '--ranked' >/dev/null || fail "positions --help does not tell of --ranked"
 "$cli" diagrams --help | grep -- '--capo' >/dev/null || fail "diagrams --help does not tell of --capo"

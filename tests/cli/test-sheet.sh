@@ -89,6 +89,16 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   done
   sheet --title Sixty --columns 6 --output sixty-6.pdf - <"$tmp/sixty.txt"
   [[ "$(pages "$tmp/work/sixty-6.pdf")" == 2 ]] || fail "six columns take $(pages "$tmp/work/sixty-6.pdf") pages, not 2"
+  # Titles in any script: Greek, Cyrillic, Japanese, Hebrew and a chord symbol with signs that
+  # Windows-1252 lacks come out of the PDF as typed, in fonts embedded with it.
+  sheet --config "$root/resources/chords.cfg" --title "Οδός Песня 歌の日 שיר" --output scripts.pdf CΔ7 "D F# A"
+  pdftotext "$tmp/work/scripts.pdf" - >"$tmp/scripts.txt"
+  for typed in Οδός Песня 歌の日 שיר CΔ7; do
+    grep -qF -- "$typed" "$tmp/scripts.txt" || fail "'$typed' is not in the PDF's text: $(tr '\n' ' ' <"$tmp/scripts.txt")"
+  done
+  pdfinfo "$tmp/work/scripts.pdf" | grep -qx 'Title: *Οδός Песня 歌の日 שיר' || fail "the PDF's title is not as typed"
+  [[ "$(pdffonts "$tmp/work/scripts.pdf" | awk 'NR > 2 && $(NF - 4) != "yes"' | wc -l)" == 0 ]] ||
+    fail "a font of scripts.pdf is not embedded: $(pdffonts "$tmp/work/scripts.pdf")"
   sheet --paper Letter --output=letter.pdf "${chords[@]:0:3}"
   pdfinfo "$tmp/work/letter.pdf" | grep '^Page size: *612 x 792 pts (letter)' >/dev/null || fail "letter.pdf is not letter"
 

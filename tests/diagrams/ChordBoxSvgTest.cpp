@@ -7,21 +7,20 @@
 namespace velmora {
 namespace {
 
-struct XmlCase {
-  const char* Cp1252;
-  const char* Xml;
-};
-
-class XmlTextTest : public ::testing::TestWithParam<XmlCase> {};
-
-TEST_P(XmlTextTest, IsUtf8WithTheMarkupSignsEscaped) {
-  EXPECT_EQ(XmlText(GetParam().Cp1252), GetParam().Xml);
+TEST(XmlTextTest, KeepsUtf8AndEscapesWhatXmlCannotHold) {
+  const struct {
+    const char* What;
+    const char* Utf8;
+    const char* Xml;
+  } cases[] = {
+      {"plain", "C#m7b5", "C#m7b5"},
+      {"signs beyond Windows-1252", "CΔ7 B♭ П歌", "CΔ7 B♭ П歌"},
+      {"markup", "R&B <x> \"q\"", "R&amp;B &lt;x&gt; &quot;q&quot;"},
+      {"controls", "a\x01\tb\x7F", "a??b?"},
+      {"bytes that are not UTF-8", "C\xBA \xE2\x99", "C� ��"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(XmlText(c.Utf8), c.Xml) << c.What;
 }
-
-INSTANTIATE_TEST_SUITE_P(Names, XmlTextTest,
-                         ::testing::Values(XmlCase{"C#m7b5", "C#m7b5"}, XmlCase{"C\xBA", "C\xC2\xBA"},
-                                           XmlCase{"R&B <x> \"q\"", "R&amp;B &lt;x&gt; &quot;q&quot;"},
-                                           XmlCase{"a\x01\tb\x7F", "a??b?"}));
 
 TEST(ChordBoxSvgTest, TheNameStandsEscapedInItsTextElement) {
   const std::string svg = ChordBoxSvg("A&B", {0, 0, 2, 2, 2, 0, -1});

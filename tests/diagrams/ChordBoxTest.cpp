@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <optional>
 #include <vector>
@@ -43,6 +45,8 @@ struct BarreCase {
   std::array<int, 6> Frets, Fingers;  // string 6 first
   std::vector<Barre> Barres;
 };
+// The case by its words, for the test's name.
+void PrintTo(const BarreCase& c, std::ostream* os) { *os << c.Shape; }
 
 class BarresFromFingersTest : public ::testing::TestWithParam<BarreCase> {};
 

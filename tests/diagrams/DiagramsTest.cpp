@@ -3,10 +3,12 @@
 #include "diagrams/Diagrams.h"
 
 #include <gtest/gtest.h>
+
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
+#include <ostream>
 
 #include <algorithm>
 #include <cerrno>
@@ -68,6 +70,8 @@ struct NameCase {
   const char* Name;
   const char* NameRow;
 };
+// The case by its words, for the test's name.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << '"' << c.Name << '"'; }
 
 class NameRowTest : public ::testing::TestWithParam<NameCase> {};
 
@@ -97,6 +101,8 @@ struct FretCase {
   Frets Fingering;
   std::array<const char*, 6> Rows;
 };
+// The case by its words, for the test's name.
+void PrintTo(const FretCase& c, std::ostream* os) { *os << c.What; }
 
 class FretRowsTest : public ::testing::TestWithParam<FretCase> {};
 
@@ -442,6 +448,8 @@ struct UnwritableCase {
   const char* What;
   const char* Target;  // inside the test's folder
 };
+// The case by its words, for the test's name.
+void PrintTo(const UnwritableCase& c, std::ostream* os) { *os << c.What; }
 
 class UnwritableTest : public SaveTest, public ::testing::WithParamInterface<UnwritableCase> {};
 

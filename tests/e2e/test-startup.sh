@@ -59,4 +59,10 @@ for check in "${checks[@]}"; do
 done
 
 kill -0 "$VELMORA_PID" 2>/dev/null || fail "the program ended by itself"
+
+# The main window destroyed from outside ends the program, as closing it does.
+timeout 5 xdotool windowclose "$id" || fail "xdotool could not destroy the window"
+e2e_wait_exit "$VELMORA_PID" 10
+[ "$E2E_STATUS" -eq 0 ] || fail "the program ended with status $E2E_STATUS after its window was destroyed"
+note "ok: a destroyed main window ends the program"
 note "passed"

@@ -1,6 +1,9 @@
 // Writing files without ever destroying what was there: regular files, links, devices, FIFOs,
-// hard links, other owners, failures part way, and sets of files all or none.
+// hard links, other owners, standard output, failures part way, sets of files all or none, files
+// written in parts, what another user can see of them, and signals that end the program.
 #include "files/WriteFile.h"
+
+#include "files/CleanupOnSignal.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -8,16 +11,20 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,11 +47,54 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
+constexpr uid_t Nobody = 65534;
+
+// Descriptor 1 is fd while it lives.
+class StandardOutputTo {
+ public:
+  explicit StandardOutputTo(int fd) : Saved_(::dup(1)) {
+    std::fflush(stdout);
+    ::dup2(fd, 1);
+  }
+  ~StandardOutputTo() {
+    ::dup2(Saved_, 1);
+    ::close(Saved_);
+  }
+  StandardOutputTo(const StandardOutputTo&) = delete;
+  StandardOutputTo& operator=(const StandardOutputTo&) = delete;
+
+ private:
+  int Saved_;
+};
+
+// $TMPDIR is folder while it lives: where the parts of a file for an in-place target wait.
+class TemporaryFolderAt {
+ public:
+  explicit TemporaryFolderAt(const fs::path& folder) {
+    if (const char* old = std::getenv("TMPDIR")) Old_ = old;
+    fs::create_directories(folder);
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  ~TemporaryFolderAt() {
+    if (Old_) {
+      ::setenv("TMPDIR", Old_->c_str(), 1);
+    } else {
+      ::unsetenv("TMPDIR");
+    }
+  }
+  TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+  TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+
+ private:
+  std::optional<std::string> Old_;
+};
+
 class WriteFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string name =
-        std::string("velmora-write-") + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    // The process in the name: other builds may run the same tests at the same time.
+    std::string name = "velmora-write-" + std::to_string(::getpid()) + "-" +
+                       ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::replace(name.begin(), name.end(), '/', '-');
     Folder = fs::path(::testing::TempDir()) / name;
     fs::remove_all(Folder);
@@ -209,6 +259,42 @@ TEST_F(WriteFileTest, StandardOutputByItsNameIsWrittenInPlace) {
   EXPECT_TRUE(fs::is_symlink("/dev/stdout")) << "the name stays as it was";
 }
 
+TEST_F(WriteFileTest, StandardOutputByEveryNameIsWrittenOnFromWhereItStands) {
+  // As '>>' hands it over (appending), and as '>' does after earlier output: never from the start,
+  // never cut.
+  const fs::path log = Folder / "log";
+  for (const char* name : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/1"}) {
+    for (const bool append : {true, false}) {
+      const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | (append ? O_APPEND : 0), 0644);
+      ASSERT_GE(fd, 0);
+      ASSERT_EQ(::write(fd, "earlier\n", 8), 8);
+      std::optional<WriteError> error;
+      {
+        const StandardOutputTo redirected(fd);
+        error = WriteFile(name, "more\n");
+      }
+      ::close(fd);
+      EXPECT_EQ(error, std::nullopt) << name;
+      EXPECT_EQ(ReadBytes(log), "earlier\nmore\n")
+          << name << (append ? " appended to" : " after earlier output");
+    }
+  }
+  // And a pipe.
+  int pipe[2];
+  ASSERT_EQ(::pipe(pipe), 0);
+  std::optional<WriteError> error;
+  {
+    const StandardOutputTo redirected(pipe[1]);
+    error = WriteFile("/dev/stdout", "through the pipe");
+  }
+  ::close(pipe[1]);
+  char got[64] = {};
+  EXPECT_EQ(::read(pipe[0], got, sizeof got - 1), 16);
+  ::close(pipe[0]);
+  EXPECT_EQ(error, std::nullopt);
+  EXPECT_STREQ(got, "through the pipe");
+}
+
 TEST_F(WriteFileTest, TheMessageGivesTheRealReasonForAFileThatCannotBeWritten) {
   // /proc takes no new files; the reason is the file's own, not a temporary file's.
   const auto error = WriteFile("/proc/version", "x");
@@ -237,7 +323,6 @@ TEST_F(WriteFileTest, AWritableFileInAFolderThatTakesNoNewFilesIsWrittenInPlace)
   WriteBytes(folder / "keep.txt", "old text");
   // Root passes every permission check: the test takes the part of another user for the writes.
   const bool root = ::geteuid() == 0;
-  constexpr uid_t Nobody = 65534;
   if (root) {
     ASSERT_EQ(::chown(folder.c_str(), Nobody, Nobody), 0);
     ASSERT_EQ(::chown((folder / "keep.txt").c_str(), Nobody, Nobody), 0);
@@ -295,6 +380,200 @@ TEST_F(WriteFileTest, ASetThatFillsTheDiskLeavesTheFolderAsItWas) {
   EXPECT_EQ(Entries(disk), (std::vector<std::string>{"001-C.svg", "002-C.svg"}));
   EXPECT_EQ(ReadBytes(disk / "001-C.svg"), "precious one");
   EXPECT_EQ(ReadBytes(disk / "002-C.svg"), "precious two");
+}
+
+TEST_F(WriteFileTest, ASetWithATargetInPlaceThatFailsLeavesTheFolderAsItWas) {
+  // Written in place: a file with a second name (first, and so put back), then one that fails.
+  struct Case {
+    const char* Name;
+    bool (*Make)(const fs::path&);
+    std::string Reason;
+  };
+  const Case cases[] = {
+      {"a FIFO no one reads", [](const fs::path& p) { return ::mkfifo(p.c_str(), 0600) == 0; },
+       "no program is reading from it"},
+      {"a full device",
+       [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0; },
+       std::strerror(ENOSPC)},
+  };
+  for (const Case& c : cases) {
+    const fs::path folder = Folder / c.Name;
+    fs::create_directory(folder);
+    WriteBytes(folder / "001-C.svg", "precious");
+    WriteBytes(folder / "keep.txt", "linked");
+    fs::create_hard_link(folder / "keep.txt", folder / "002-C.svg");
+    if (!c.Make(folder / "003-C.svg")) {
+      ADD_FAILURE() << "cannot make " << c.Name << ": " << std::strerror(errno);
+      continue;
+    }
+    std::vector<FileToWrite> files;
+    for (const char* name : {"001-C.svg", "002-C.svg", "003-C.svg", "004-C.svg"})
+      files.push_back({(folder / name).string(), std::string("new ") + name});
+    EXPECT_EQ(WriteFiles(files), (WriteError{files[2].Path, c.Reason})) << c.Name;
+    EXPECT_EQ(Entries(folder), (std::vector<std::string>{"001-C.svg", "002-C.svg", "003-C.svg", "keep.txt"}))
+        << c.Name;
+    EXPECT_EQ(ReadBytes(folder / "001-C.svg"), "precious") << c.Name;
+    EXPECT_EQ(ReadBytes(folder / "keep.txt"), "linked") << c.Name;
+    EXPECT_EQ(fs::hard_link_count(folder / "keep.txt"), 2u) << c.Name;
+    EXPECT_FALSE(fs::is_regular_file(folder / "003-C.svg")) << c.Name;
+  }
+}
+
+TEST_F(WriteFileTest, ASetOfMoreThanAThousandFilesIsWrittenWhole) {
+  WriteBytes(Folder / "0001-C.svg", "old");
+  std::vector<FileToWrite> files;
+  for (int i = 1; i <= 1100; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04d-C.svg", i);
+    files.push_back({(Folder / name).string(), "picture " + std::to_string(i)});
+  }
+  // Each temporary file is closed once complete: a set holds no descriptor per file.
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  rlimit few = old;
+  few.rlim_cur = 64;
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &few), 0);
+  const auto error = WriteFiles(files);
+  setrlimit(RLIMIT_NOFILE, &old);
+
+  EXPECT_EQ(error, std::nullopt);
+  const std::vector<std::string> names = Entries(Folder);
+  ASSERT_EQ(names.size(), 1100u) << "no more, no fewer: nothing of the write is left";
+  EXPECT_EQ(names.front(), "0001-C.svg");
+  EXPECT_EQ(names.back(), "1100-C.svg");
+  EXPECT_EQ(ReadBytes(Folder / "0001-C.svg"), "picture 1");
+  EXPECT_EQ(ReadBytes(Folder / "1100-C.svg"), "picture 1100");
+}
+
+// --- A file written in parts ---------------------------------------------------------------------
+
+TEST_F(WriteFileTest, AFileWrittenInPartsReachesItsTargetAtCommitAndNothingOfItIsLeftOtherwise) {
+  const TemporaryFolderAt temporary(Folder / "tmp");
+  struct Case {
+    const char* Name;
+    std::optional<std::string> Old;  // nothing: a new file
+    bool Linked;                     // a second name: written in place, its parts wait in $TMPDIR
+  };
+  const std::string block(3 << 20, 'x');  // more than one block of a copy
+  for (const Case& c : {Case{"new", std::nullopt, false}, Case{"regular", "old text", false},
+                        Case{"linked", "old text", true}}) {
+    for (const bool commit : {true, false}) {
+      const fs::path folder = Folder / (std::string(c.Name) + (commit ? "-committed" : "-abandoned"));
+      fs::create_directory(folder);
+      const fs::path target = folder / "sound.wav";
+      std::vector<std::string> names = {"sound.wav"};
+      if (c.Old) WriteBytes(target, *c.Old);
+      if (c.Linked) {
+        fs::create_hard_link(target, folder / "second");
+        names.insert(names.begin(), "second");
+      }
+      {
+        auto begun = FileInProgress::Begin(target.string());
+        ASSERT_TRUE(std::holds_alternative<FileInProgress>(begun)) << std::get<WriteError>(begun).Reason;
+        FileInProgress& file = std::get<FileInProgress>(begun);
+        EXPECT_EQ(file.Append("HEAD...."), std::nullopt);
+        EXPECT_EQ(file.Append(block), std::nullopt);
+        EXPECT_EQ(file.Overwrite(0, "head"), std::nullopt);
+        EXPECT_EQ(fs::exists(target) ? std::optional(ReadBytes(target)) : std::nullopt, c.Old)
+            << c.Name << ": the target is untouched until the commit";
+        if (commit) {
+          EXPECT_EQ(file.Commit(), std::nullopt) << c.Name;
+        }
+      }
+      if (commit) {
+        EXPECT_EQ(ReadBytes(target), "head...." + block) << c.Name;
+      } else {
+        EXPECT_EQ(fs::exists(target) ? std::optional(ReadBytes(target)) : std::nullopt, c.Old) << c.Name;
+        if (!c.Old) names.clear();
+      }
+      if (c.Linked) {
+        EXPECT_EQ(ReadBytes(folder / "second"), ReadBytes(target)) << c.Name;
+      }
+      EXPECT_EQ(Entries(folder), names) << c.Name << (commit ? " committed" : " abandoned");
+      EXPECT_EQ(Entries(Folder / "tmp"), std::vector<std::string>{}) << c.Name;
+    }
+  }
+}
+
+TEST_F(WriteFileTest, NoOtherUserCanReadTheTemporaryFileOfAPrivateFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only root can take the part of another user";
+  ASSERT_EQ(::chmod(Folder.c_str(), 0755), 0);  // others may look into the folder itself
+  for (const mode_t mode : {0600u, 0640u}) {
+    const fs::path target = Folder / "private.txt";
+    WriteBytes(target, "the old secret");
+    ASSERT_EQ(::chmod(target.c_str(), mode), 0);
+    auto begun = FileInProgress::Begin(target.string());
+    ASSERT_TRUE(std::holds_alternative<FileInProgress>(begun)) << std::get<WriteError>(begun).Reason;
+    FileInProgress& file = std::get<FileInProgress>(begun);
+    std::vector<fs::path> temporaries;
+    for (const auto& entry : fs::recursive_directory_iterator(Folder)) {
+      if (entry.is_regular_file() && entry.path() != target) temporaries.push_back(entry.path());
+    }
+    ASSERT_EQ(temporaries.size(), 1u);
+    // Before its first byte, the old file's mode.
+    struct stat info {};
+    ASSERT_EQ(::stat(temporaries[0].c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode)
+        << std::oct << "the temporary file's mode is " << (info.st_mode & 07777);
+    ASSERT_EQ(file.Append(std::string(1 << 20, 's')), std::nullopt);
+
+    ASSERT_EQ(::seteuid(Nobody), 0);
+    const int secret = ::open(temporaries[0].c_str(), O_RDONLY);
+    const int error = errno;
+    ASSERT_EQ(::seteuid(0), 0);
+    if (secret >= 0) ::close(secret);
+    EXPECT_LT(secret, 0) << "another user opened the temporary file of a file of mode " << std::oct << mode;
+    EXPECT_EQ(error, EACCES);
+
+    EXPECT_EQ(file.Commit(), std::nullopt);
+    ASSERT_EQ(::stat(target.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, mode);
+    EXPECT_EQ(fs::file_size(target), 1u << 20);
+  }
+}
+
+// --- Signals -------------------------------------------------------------------------------------
+
+class SignalDuringAWriteTest : public WriteFileTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SignalDuringAWriteTest, EndsTheProgramLeavingTheOldFilesAndNoTemporaryFile) {
+  const TemporaryFolderAt temporary(Folder / "tmp");
+  WriteBytes(Folder / "regular.wav", "old sound");
+  WriteBytes(Folder / "linked.wav", "old linked sound");
+  fs::create_hard_link(Folder / "linked.wav", Folder / "second");
+  const int signal = GetParam();
+  EXPECT_EXIT(
+      {
+        auto regular = FileInProgress::Begin((Folder / "regular.wav").string());
+        auto linked = FileInProgress::Begin((Folder / "linked.wav").string());
+        std::get<FileInProgress>(regular).Append(std::string(4 << 20, 'r'));
+        std::get<FileInProgress>(linked).Append(std::string(4 << 20, 'l'));
+        ::raise(signal);
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(signal), "");
+  EXPECT_EQ(Entries(Folder), (std::vector<std::string>{"linked.wav", "regular.wav", "second", "tmp"}));
+  EXPECT_EQ(Entries(Folder / "tmp"), std::vector<std::string>{});
+  EXPECT_EQ(ReadBytes(Folder / "regular.wav"), "old sound");
+  EXPECT_EQ(ReadBytes(Folder / "linked.wav"), "old linked sound");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, SignalDuringAWriteTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const auto& info) { return std::string(::sigabbrev_np(info.param)); });
+
+TEST_F(WriteFileTest, ASignalDuringTheRenamesOfASetWaitsForTheirEnd) {
+  const fs::path marker = Folder / "renamed";
+  EXPECT_EXIT(
+      {
+        {
+          const cleanup::HoldSignals hold;
+          ::raise(SIGTERM);
+          WriteBytes(marker, "all renamed");
+        }
+        std::_Exit(0);
+      },
+      ::testing::KilledBySignal(SIGTERM), "");
+  EXPECT_EQ(ReadBytes(marker), "all renamed");
 }
 
 }  // namespace

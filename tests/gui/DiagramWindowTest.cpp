@@ -3,11 +3,13 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QMenuBar>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -189,6 +191,42 @@ class DiagramWindowTest : public QObject {
     // Nothing left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList{"diagrams.txt"});
+  }
+
+  void TheSaveDialogStartsInTheLastFolderUsedElseTheHomeFolder() {
+    // Started from the desktop's menu entry, the working directory is the program's own share
+    // folder, where the user cannot write: the dialog never starts there.
+    const QTemporaryDir home, share, chosen;
+    const QByteArray oldHome = qgetenv("HOME");
+    const QString oldDir = QDir::currentPath();
+    const auto restore = qScopeGuard([&] {
+      qputenv("HOME", oldHome);
+      QDir::setCurrent(oldDir);
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    QVERIFY(QDir::setCurrent(share.path()));
+    QVERIFY(PressKey(Qt::Key_D));
+    QStringList started;
+    // Answers the dialog once it is up: the first time with a file in `chosen`, then cancels.
+    const auto answer = [&](bool accept) {
+      QTimer::singleShot(0, [&, accept] {
+        QTRY_VERIFY(qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        started << QDir(dialog->directory()).canonicalPath();
+        if (accept) {
+          dialog->selectFile(QDir(chosen.path()).filePath(QStringLiteral("chords.txt")));
+          QMetaObject::invokeMethod(dialog, "accept");
+        } else {
+          dialog->reject();
+        }
+      });
+    };
+    answer(true);
+    QVERIFY(Trigger("Saveas1"));
+    answer(false);
+    QVERIFY(Trigger("Saveas1"));
+    QCOMPARE(started, (QStringList{QDir(home.path()).canonicalPath(), QDir(chosen.path()).canonicalPath()}));
+    QCOMPARE(Contents(QDir(chosen.path()).filePath(QStringLiteral("chords.txt"))), WithCrLf(FirstDiagram));
   }
 
   void CancelWritesNothing() {

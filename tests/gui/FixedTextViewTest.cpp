@@ -179,12 +179,37 @@ class FixedTextViewTest : public QObject {
   void ASelectionStaysWithinANewText() {
     FixedTextView& view = *View_;
     view.SelectAll();
+    // What stays the same stays selected; the text that takes the place of the rest does not.
     view.SetLines({"E, A, D, G, B, E", "  x"});
-    QCOMPARE(view.SelectedText(), QStringLiteral("E, A, D, G, B, E\n  x"));
+    QCOMPARE(view.SelectedText(), QStringLiteral("E, A, D, G, B, E\n"));
     view.SetLines({});
     QCOMPARE(view.SelectedText(), QString());
     view.SetLines(Sample);
     QCOMPARE(view.Lines(), Sample);
+  }
+
+  void ASelectionNeverGrowsOntoTextAddedBesideIt() {
+    // A diagram selected from its name row to its last fret row; D writes the next one to its
+    // right, on the same lines.
+    FixedTextView& view = *View_;
+    const std::vector<std::string> one = {"E, A, D, G, B, E", "",           "",
+                                          "    C     ",       "  x       ", "  ||||O|  "};
+    view.SetLines(one);
+    Drag(view, Cell(0, 3) - QPoint(4, 0), Cell(10, 5) - QPoint(4, 0));
+    const QString selected = view.SelectedText();
+    QCOMPARE(selected, QStringLiteral("    C     \n  x       \n  ||||O|  "));
+    std::vector<std::string> two = one;
+    for (std::size_t line = 3; line < two.size(); ++line) two[line] += two[line];
+    view.ReplaceFrom(3, std::span<const std::string>(two).subspan(3));
+    // It ends where the new diagram begins, at the end of the name row: nothing new is selected.
+    QCOMPARE(view.SelectedText(), QStringLiteral("    C     "));
+    // Text added after the selection leaves it whole.
+    view.SetLines(one);
+    Drag(view, Cell(0, 3) - QPoint(4, 0), Cell(10, 4) - QPoint(4, 0));
+    std::vector<std::string> more = one;
+    more.push_back("  |O||||  ");
+    view.SetLines(more);
+    QCOMPARE(view.SelectedText(), QStringLiteral("    C     \n  x       "));
   }
 
   void TakesNoFocusFromTab() { QVERIFY(!(View_->focusPolicy() & Qt::TabFocus)); }

@@ -38,6 +38,24 @@ head -n 1 "$root/check.out" | grep -q '^ok ' || die "check-config printed: $(hea
 grep -q "$root/usr/share/velmora/chords.cfg" "$root/check.err" || die "--verbose did not name the installed file: $(cat "$root/check.err")"
 note "ok: $(head -n 1 "$root/check.out") from the installed chords.cfg"
 
+# Started where there is no chords.cfg, both programs read the user's own
+# (~/.config/velmora/chords.cfg), else the installed one.
+home="$root/home"
+mkdir -p "$home/.config/velmora"
+cp "$root/usr/share/velmora/chords.cfg" "$home/.config/velmora/chords.cfg"
+(cd "$empty" && HOME="$home" "$root/usr/bin/velmora-cli" --verbose check-config) >"$root/check.out" 2>"$root/check.err" ||
+  die "velmora-cli rejects the user's chords.cfg: $(cat "$root/check.err")"
+grep -q "$home/.config/velmora/chords.cfg" "$root/check.err" || die "velmora-cli did not read the user's chords.cfg: $(cat "$root/check.err")"
+# opened HOME: the chords.cfg the window opens at its start, run from the empty folder.
+opened() {
+  (cd "$empty" && HOME="$1" QT_QPA_PLATFORM=offscreen timeout 5 strace -f -qq -e trace=openat -o "$root/trace" \
+    "$root/usr/bin/velmora" >/dev/null 2>&1) || true
+  grep -o '"[^"]*chords\.cfg"' "$root/trace" | head -n 1 | tr -d '"'
+}
+[ "$(opened "$home")" = "$home/.config/velmora/chords.cfg" ] || die "the window did not read the user's chords.cfg: $(opened "$home")"
+[ "$(opened "$root/nobody")" = "$root/usr/share/velmora/chords.cfg" ] || die "the window did not read the installed chords.cfg: $(opened "$root/nobody")"
+note "ok: with no chords.cfg at hand, the user's own, else the installed one"
+
 desktop-file-validate "$root/usr/share/applications/velmora.desktop" || die "the desktop entry does not validate"
 appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml" >"$root/as.out" 2>&1 ||
   die "the metainfo does not validate: $(cat "$root/as.out")"

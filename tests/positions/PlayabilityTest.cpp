@@ -1,6 +1,8 @@
 // The playability rule and the switch of the filter.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sstream>
 #include <string>
 
@@ -14,6 +16,8 @@ struct PlayableCase {
   const char* Frets;  // strings 6 to 1, x muted
   bool Playable;
 };
+// The case by its words, for the test's name.
+void PrintTo(const PlayableCase& c, std::ostream* os) { *os << c.Frets; }
 
 // A stored candidate holds 0 on its muted strings, which lie below the root string: the rule
 // must take them as muted, not open.

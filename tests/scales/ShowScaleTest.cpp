@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "support/WindowFixture.h"
 
 namespace velmora {
@@ -67,6 +69,8 @@ struct ListedCase {
   const char* Box;
   std::vector<int> NamedStrings;  // strings named at the nut
 };
+// The case by its words, for the test's name.
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.What; }
 
 class ListedScaleTest : public ShowScaleTest, public ::testing::WithParamInterface<ListedCase> {};
 
@@ -87,16 +91,30 @@ TEST_P(ListedScaleTest, ShowsTheScaleOnEveryInstrumentAndInTheBox) {
   EXPECT_EQ(g().Frets, (std::array<int, 7>{0, -1, -1, -1, -1, -1, -1})) << "Frets is not used";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ListedScaleTest,
-    ::testing::Values(ListedCase{"CMajor", "Major", 1, {1, 3, 5, 6, 8, 10, 12}, {13, 15, 17, 18, 20, 22, 24},
-                                 "C Major", {1, 2, 3, 4, 5, 6}},
-                      ListedCase{"AMajor", "Major", 10, {2, 3, 5, 7, 9, 10, 12}, {22, 24, 26, 27, 29, 31, 33},
-                                 "A Major", {1, 2, 4, 5, 6}},
-                      // C D# F G A#: of the open strings E B G D A E only G belongs.
-                      ListedCase{"OnlyStringThreeNamed", "Min. pent", 1, {1, 4, 6, 8, 11}, {13, 16, 18, 20, 23},
-                                 "C Min. pent", {3}}),
-    [](const auto& info) { return std::string(info.param.What); });
+INSTANTIATE_TEST_SUITE_P(Cases, ListedScaleTest,
+                         ::testing::Values(ListedCase{"CMajor",
+                                                      "Major",
+                                                      1,
+                                                      {1, 3, 5, 6, 8, 10, 12},
+                                                      {13, 15, 17, 18, 20, 22, 24},
+                                                      "C Major",
+                                                      {1, 2, 3, 4, 5, 6}},
+                                           ListedCase{"AMajor",
+                                                      "Major",
+                                                      10,
+                                                      {2, 3, 5, 7, 9, 10, 12},
+                                                      {22, 24, 26, 27, 29, 31, 33},
+                                                      "A Major",
+                                                      {1, 2, 4, 5, 6}},
+                                           // C D# F G A#: of the open strings E B G D A E only G belongs.
+                                           ListedCase{"OnlyStringThreeNamed",
+                                                      "Min. pent",
+                                                      1,
+                                                      {1, 4, 6, 8, 11},
+                                                      {13, 16, 18, 20, 23},
+                                                      "C Min. pent",
+                                                      {3}}),
+                         [](const auto& info) { return std::string(info.param.What); });
 
 TEST_F(ShowScaleTest, ANewScaleReplacesEveryMarkOfTheOldOne) {
   StartScaleMode("Chromatic", 1);

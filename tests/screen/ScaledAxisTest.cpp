@@ -166,6 +166,8 @@ struct PositionCase {
   double Factor;
   int Device;
 };
+// The case by its words, for the test's name.
+void PrintTo(const PositionCase& c, std::ostream* os) { *os << c.Position << " at " << c.Factor << "x"; }
 
 class DevicePixelAtTest : public ::testing::TestWithParam<PositionCase> {};
 

@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 #include <vector>
 
@@ -31,6 +33,8 @@ struct PagesCase {
   bool Fingers, Title;
   std::vector<int> BoxesPerPage;
 };
+// The case by its words, for the test's name.
+void PrintTo(const PagesCase& c, std::ostream* os) { *os << c.What; }
 
 class SheetPagesTest : public ::testing::TestWithParam<PagesCase> {};
 
@@ -164,6 +168,8 @@ struct HeadingCase {
   int Capo;
   const char* Heading;
 };
+// The case by its words, for the test's name.
+void PrintTo(const HeadingCase& c, std::ostream* os) { *os << c.Heading; }
 
 class TuningHeadingTest : public ::testing::TestWithParam<HeadingCase> {};
 

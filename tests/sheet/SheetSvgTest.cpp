@@ -31,9 +31,16 @@ TEST(SheetSvgTest, ThePageIsThePaperInMillimetres) {
 }
 
 TEST(SheetSvgTest, TheTitleIsEscapedUtf8InTheDocumentAndOnThePage) {
-  const std::string svg = SheetSvg(LayOutSheet(Request(Paper::A4, 5, "Caf\xE9 & <Bar>")));
-  EXPECT_TRUE(Holds(svg, "<title>Caf\xC3\xA9 &amp; &lt;Bar&gt;</title>")) << svg;
-  EXPECT_TRUE(Holds(svg, "text-anchor=\"middle\">Caf\xC3\xA9 &amp; &lt;Bar&gt;</text>")) << svg;
+  // Greek, Cyrillic and Japanese beside a major seventh sign: nothing outside Latin is lost.
+  const std::string title =
+      "Café & <Bar> Οδός Песня "
+      "歌 CΔ7";
+  const std::string escaped =
+      "Café &amp; &lt;Bar&gt; Οδός Песня "
+      "歌 CΔ7";
+  const std::string svg = SheetSvg(LayOutSheet(Request(Paper::A4, 5, title)));
+  EXPECT_TRUE(Holds(svg, "<title>" + escaped + "</title>")) << svg;
+  EXPECT_TRUE(Holds(svg, "text-anchor=\"middle\">" + escaped + "</text>")) << svg;
 }
 
 TEST(SheetSvgTest, BoxesArePlacedAndScaledWithFourDecimalsAtMost) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace velmora {
 namespace {
 
@@ -12,6 +14,8 @@ struct OpenCase {
   int Note;  // 1 C .. 12 B
   int Pitch;
 };
+// The case by its words, for the test's name.
+void PrintTo(const OpenCase& c, std::ostream* os) { *os << "string " << c.String << " on note " << c.Note; }
 
 class OpenStringPitchTest : public ::testing::TestWithParam<OpenCase> {};
 

@@ -1,5 +1,11 @@
-// The two sound files written byte by byte: the Standard MIDI File and the WAV file.
+// The two sound files written byte by byte: the Standard MIDI File and the WAV file, also when
+// a render goes into it block by block.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "sound/MidiFile.h"
 #include "sound/WavFile.h"
@@ -46,6 +52,109 @@ TEST(WavFileTest, IsA44100HzSixteenBitStereoFileOfTheSamples) {
              0,   0,   1,   0,   2,  0, 0x44, 0xAC, 0,   0,   0x10, 0xB1, 2,    0,    4,   0,   16, 0,
              'd', 'a', 't', 'a', 8,  0, 0,    0,    1,   0,   0xFF, 0xFF, 0x34, 0x12, 0,   0x80});
   EXPECT_EQ(file, expected);
+}
+
+TEST(WavFileTest, TheHeaderOfTheLongestFileFillsItsSizesToTheLastFrame) {
+  // 1073741814 frames of 4 bytes: 4294967256 bytes of data, the RIFF chunk 36 more.
+  EXPECT_EQ(MaxWavFrames, 1073741814);
+  EXPECT_EQ(WavHeader(MaxWavFrames).substr(4, 4), Bytes({0xFC, 0xFF, 0xFF, 0xFF}));
+  EXPECT_EQ(WavHeader(MaxWavFrames).substr(40, 4), Bytes({0xD8, 0xFF, 0xFF, 0xFF}));
+}
+
+namespace fs = std::filesystem;
+
+// Renders in blocks of its own: a ramp of samples, block after block, and how it was asked.
+class BlockSynth final : public Synth {
+ public:
+  explicit BlockSynth(int blocks, std::optional<SoundProblem> problem = std::nullopt)
+      : Blocks_(blocks), Problem_(std::move(problem)) {}
+  std::optional<SoundProblem> Play(const NotePlan&) override { return Problem_; }
+  std::variant<Pcm, SoundProblem> Render(const NotePlan&) override {
+    Pcm pcm;
+    for (int b = 0; b < Blocks_; ++b) {
+      const std::vector<std::int16_t> block = Block(b);
+      pcm.Samples.insert(pcm.Samples.end(), block.begin(), block.end());
+    }
+    return pcm;
+  }
+  std::optional<SoundProblem> RenderBlocks(const NotePlan&, const PcmBlockTaker& take) override {
+    ++Renders;
+    if (Problem_) return Problem_;
+    for (int b = 0; b < Blocks_; ++b) {
+      if (!take(Block(b))) break;
+    }
+    return std::nullopt;
+  }
+  int Renders = 0;
+
+ private:
+  static std::vector<std::int16_t> Block(int b) {
+    std::vector<std::int16_t> block(128);
+    for (std::size_t i = 0; i < block.size(); ++i) block[i] = static_cast<std::int16_t>(b * 300 - 20000 + i);
+    return block;
+  }
+  int Blocks_;
+  std::optional<SoundProblem> Problem_;
+};
+
+class RenderWavFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Folder =
+        fs::path(::testing::TempDir()) / ("velmora-wav-" + std::to_string(::getpid()) + "-" +
+                                          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(Folder);
+    fs::create_directories(Folder);
+  }
+  void TearDown() override { fs::remove_all(Folder); }
+  std::string Read(const fs::path& path) const {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  bool Empty() const { return fs::is_empty(Folder); }
+  fs::path Folder;
+};
+
+TEST_F(RenderWavFileTest, TheFileRenderedInBlocksIsTheFileOfTheWholeSound) {
+  BlockSynth synth(700);  // more than one piece of the file's writes
+  const NotePlan plan{PianoProgram, {{60, 80, 0, 1000}}};
+  const std::string path = (Folder / "a.wav").string();
+  EXPECT_EQ(RenderWavFile(synth, plan, path), std::nullopt);
+  EXPECT_EQ(synth.Renders, 1);
+  // Compared whole: a difference would print megabytes.
+  EXPECT_TRUE(Read(path) == WavFileBytes(std::get<Pcm>(synth.Render(plan))));
+}
+
+TEST_F(RenderWavFileTest, ASoundLongerThanAWavFileHoldsIsRefusedBeforeItIsRendered) {
+  BlockSynth synth(1);
+  // A note of 24348 s ends past 6 h 45 min 48 s, the most a WAV file holds.
+  const NotePlan plan{PianoProgram, {{60, 80, 0, 24'346'000}}};
+  const std::string path = (Folder / "long.wav").string();
+  const auto failure = RenderWavFile(synth, plan, path);
+  ASSERT_TRUE(failure.has_value());
+  ASSERT_TRUE(std::holds_alternative<WriteError>(*failure));
+  EXPECT_EQ(
+      std::get<WriteError>(*failure),
+      (WriteError{
+          path,
+          "the sound would last up to 6 h 45 min 49 s, longer than a WAV file holds (6 h 45 min 47 s)"}));
+  EXPECT_EQ(synth.Renders, 0);
+  EXPECT_TRUE(Empty());
+  // One second shorter fits.
+  EXPECT_EQ(RenderWavFile(synth, NotePlan{PianoProgram, {{60, 80, 0, 24'344'000}}}, path), std::nullopt);
+}
+
+TEST_F(RenderWavFileTest, NoSoundLeavesNoFileAndTheOldOneWhole) {
+  const SoundProblem problem{SoundProblem::Kind::NoSoundFont, "No sound: no SoundFont."};
+  BlockSynth synth(3, problem);
+  const fs::path path = Folder / "old.wav";
+  std::ofstream(path) << "old sound";
+  const auto failure = RenderWavFile(synth, NotePlan{}, path.string());
+  ASSERT_TRUE(failure.has_value());
+  ASSERT_TRUE(std::holds_alternative<SoundProblem>(*failure));
+  EXPECT_EQ(std::get<SoundProblem>(*failure).Message, problem.Message);
+  EXPECT_EQ(Read(path), "old sound");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Folder), fs::directory_iterator()), 1);
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "B, then # or b)"},
         ErrorCase{"H7", "unknown chord \"H7\" (a chord symbol starts with a root: C, D, E, F, G, A or B)"},
         ErrorCase{"am", "unknown chord \"am\" (a chord symbol starts with a root: C, D, E, F, G, A or B)"},
-        ErrorCase{"C\tm", "unknown chord \"C\\x09m\"; did you mean Cm?"},
+        ErrorCase{"C\tm", "unknown chord \"C\tm\"; did you mean Cm?"},
         ErrorCase{"",
                   "unknown chord \"\" (a chord symbol starts "
                   "with a root: C, D, E, F, G, A or B)"}));

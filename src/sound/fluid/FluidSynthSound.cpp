@@ -1,6 +1,8 @@
 // Finding the SoundFont, making the live engine lazily, rendering offline.
 #include "sound/fluid/FluidSynthSound.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <utility>
 
@@ -15,7 +17,6 @@ constexpr int BlockFrames = 64;
 // The sound has died away once it stays below this level for a tenth of a second.
 constexpr int SilentLevel = 8;
 constexpr long SilentFrames = SampleRate / 10;
-constexpr int MaxTailMs = 3000;
 
 }  // namespace
 
@@ -59,28 +60,38 @@ std::optional<SoundProblem> FluidSynthSound::Play(const NotePlan& plan) {
 bool FluidSynthSound::Rest() { return !Live_ || Live_->Rest(); }
 
 std::variant<Pcm, SoundProblem> FluidSynthSound::Render(const NotePlan& plan) {
-  auto engine = MakeEngine(FluidEngine::Output::Offline);
-  if (auto* problem = std::get_if<SoundProblem>(&engine)) return *problem;
-  return RenderOffline(*std::get<std::unique_ptr<FluidEngine>>(engine), plan);
+  Pcm pcm;
+  const auto problem = RenderBlocks(plan, [&pcm](std::span<const std::int16_t> block) {
+    pcm.Samples.insert(pcm.Samples.end(), block.begin(), block.end());
+    return true;
+  });
+  if (problem) return *problem;
+  return pcm;
 }
 
-Pcm RenderOffline(FluidEngine& engine, const NotePlan& plan) {
+std::optional<SoundProblem> FluidSynthSound::RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) {
+  auto engine = MakeEngine(FluidEngine::Output::Offline);
+  if (auto* problem = std::get_if<SoundProblem>(&engine)) return *problem;
+  RenderOffline(*std::get<std::unique_ptr<FluidEngine>>(engine), plan, take);
+  return std::nullopt;
+}
+
+void RenderOffline(FluidEngine& engine, const NotePlan& plan, const PcmBlockTaker& take) {
   engine.Schedule(plan);
-  Pcm pcm;
-  const long endFrames = static_cast<long>(plan.EndMs()) * SampleRate / 1000;
-  const long maxFrames = endFrames + static_cast<long>(MaxTailMs) * SampleRate / 1000;
-  long frames = 0, silentFrames = 0;
+  const std::int64_t endFrames = static_cast<std::int64_t>(plan.EndMs()) * SampleRate / 1000;
+  const std::int64_t maxFrames = MaxRenderFrames(plan);
+  std::array<std::int16_t, std::size_t{2} * BlockFrames> block{};
+  std::int64_t frames = 0, silentFrames = 0;
   while (frames < maxFrames && silentFrames < SilentFrames) {
-    const std::size_t at = pcm.Samples.size();
-    pcm.Samples.resize(at + 2 * BlockFrames);
-    engine.Write(pcm.Samples.data() + at, BlockFrames);
-    frames += BlockFrames;
+    const int n = static_cast<int>(std::min<std::int64_t>(BlockFrames, maxFrames - frames));
+    engine.Write(block.data(), n);
+    frames += n;
+    const std::span<const std::int16_t> samples(block.data(), 2 * static_cast<std::size_t>(n));
     bool silent = frames > endFrames;
-    for (std::size_t i = at; silent && i < pcm.Samples.size(); ++i)
-      silent = std::abs(pcm.Samples[i]) <= SilentLevel;
-    silentFrames = silent ? silentFrames + BlockFrames : 0;
+    for (std::size_t i = 0; silent && i < samples.size(); ++i) silent = std::abs(samples[i]) <= SilentLevel;
+    silentFrames = silent ? silentFrames + n : 0;
+    if (!take(samples)) return;
   }
-  return pcm;
 }
 
 }  // namespace velmora

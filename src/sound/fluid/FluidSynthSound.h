@@ -25,6 +25,7 @@ class FluidSynthSound final : public Synth {
   // Corks the device once nothing rings.
   bool Rest() override;
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override;
+  std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override;
 
  private:
   // An engine on the first SoundFont found that loads, or why there is none.
@@ -36,7 +37,8 @@ class FluidSynthSound final : public Synth {
 };
 
 // Renders the plan offline on an engine until its notes have ended and their sound has died
-// away (at most a few seconds after).
-Pcm RenderOffline(FluidEngine& engine, const NotePlan& plan);
+// away (at most RenderTailMs after), handing each block over as it is made; false from take
+// stops it.
+void RenderOffline(FluidEngine& engine, const NotePlan& plan, const PcmBlockTaker& take);
 
 }  // namespace velmora

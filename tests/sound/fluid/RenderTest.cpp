@@ -6,9 +6,11 @@
 #include <ostream>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
+#include <span>
 #include <string>
 
 #include "globals/Globals.h"
@@ -159,6 +161,30 @@ TEST(RenderTest, ASilentPlanRendersSilence) {
   const std::vector<double> x = Rendered(NotePlan{});
   EXPECT_LT(x.size(), static_cast<std::size_t>(SampleRate));
   for (double s : x) ASSERT_LE(std::abs(s), 2.0 / 32768) << "more than the dither";
+}
+
+TEST(RenderTest, InBlocksItIsTheSameSoundHandedOverAsItIsMadeAndStopsWhenTold) {
+  const NotePlan plan = StrumPlan(StartFrets, Standard);
+  FluidSynthSound synth;
+  const auto whole = synth.Render(plan);
+  ASSERT_TRUE(std::holds_alternative<Pcm>(whole)) << std::get<SoundProblem>(whole).Message;
+  std::vector<std::int16_t> samples;
+  std::size_t largest = 0;
+  EXPECT_EQ(synth.RenderBlocks(plan,
+                               [&](std::span<const std::int16_t> block) {
+                                 samples.insert(samples.end(), block.begin(), block.end());
+                                 largest = std::max(largest, block.size());
+                                 return true;
+                               }),
+            std::nullopt);
+  EXPECT_TRUE(samples == std::get<Pcm>(whole).Samples) << "the blocks differ from the whole render";
+  EXPECT_LE(largest, 2u * 4096) << "not handed over in blocks";
+  EXPECT_LE(static_cast<std::int64_t>(samples.size() / 2), MaxRenderFrames(plan));
+
+  int blocks = 0;
+  EXPECT_EQ(synth.RenderBlocks(plan, [&](std::span<const std::int16_t>) { return ++blocks < 3; }),
+            std::nullopt);
+  EXPECT_EQ(blocks, 3);
 }
 
 TEST(RenderTest, WithoutASoundFontSaysWhereItLooked) {
