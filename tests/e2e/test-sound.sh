@@ -224,15 +224,22 @@ expect_messages() {
   note "ok: $what: the window kept working"
 }
 
-# The server still runs: only the SoundFont is missing.
+# The server still runs: only the SoundFont is missing, the one there broken (the libraries'
+# complaints about it stay off the console).
 mkdir -p "$E2E_TMP/no-soundfonts"
+printf 'RIFF\020\0\0\0sfbkLIST' >"$E2E_TMP/no-soundfonts/default-GM.sf2"
 VELMORA_SOUNDFONT_PATH="$E2E_TMP/no-soundfonts" expect_messages "no SoundFont"
 e2e_stop "$VELMORA_PID"
 e2e_stop "$PULSE_PID"
 expect_messages "no sound server"
-# The server starts while the window runs: the next P finds it and plays.
+# The server starts while the window runs: the next P finds it and plays (its stream is made,
+# and corked once the sound is over), and so does the one after it, recorded. (A fresh null
+# sink keeps a latency of seconds until a stream asks for less: a recording made before the
+# window's stream is there comes in pieces.)
 start_pulse
 sleep 1.2
+timeout 10 xdotool windowfocus --sync "$main" && timeout 10 xdotool key p
+wait_corked "the P after the server started"
 record_key p "$E2E_TMP/late.raw" 3
 hear "$E2E_TMP/late.raw" "P did not sound C3 E3 G3 C4 E4 once the server had started" p 48 52 55 60 64
 [ -z "$(e2e_visible_windows '^Velmora$')" ] || fail "a message came though the sound played"
