@@ -8,7 +8,7 @@
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
-#include "cli/NoteParsing.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 

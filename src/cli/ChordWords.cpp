@@ -1,12 +1,34 @@
 // Reading a command's chord as note names or as a chord symbol.
 #include "cli/ChordWords.h"
 
-#include "cli/CommandSupport.h"
 #include "cli/ConfigLocation.h"
-#include "globals/Cp1252.h"
-#include "globals/Globals.h"
 
 namespace velmora::cli {
+
+namespace {
+
+// Note names need no chord types.
+const ConfigTables& NoTables() {
+  static const ConfigTables none;
+  return none;
+}
+
+ChordRead ForStrings(ChordWordsRead read) {
+  ChordRead result;
+  if (!read.Chord) {
+    result.Error = std::move(read.Error.Message);
+    return result;
+  }
+  if (auto error = FitToSixStrings(*read.Chord)) {
+    result.Error = std::move(*error);
+    return result;
+  }
+  result.Chord = std::move(read.Chord);
+  result.Status = 0;
+  return result;
+}
+
+}  // namespace
 
 ChordReader::ChordReader(std::optional<std::string> givenConfig, Io io)
     : GivenConfig_(std::move(givenConfig)), Io_(io) {}
@@ -14,7 +36,7 @@ ChordReader::ChordReader(std::optional<std::string> givenConfig, Io io)
 ChordReader::ChordReader(const ConfigTables& tables) : Tables_(&tables) {}
 
 bool ChordReader::IsSymbolLine(std::string_view line, std::optional<int> rootOverride) {
-  return !rootOverride && line.find(':') == std::string_view::npos && SplitWords(line).size() == 1;
+  return ReadsAsSymbol(line, rootOverride.has_value());
 }
 
 const ConfigTables* ChordReader::Tables(std::string& error) {
@@ -40,41 +62,27 @@ ChordRead ChordReader::ReadSymbol(std::string_view word) {
   }
   SymbolRead read = ReadChordSymbol(word, *tables);
   if (!read.Symbol) {
-    result.Error = read.Error;
+    result.Error = std::move(read.Error.Message);
     return result;
   }
-  const noteset sounding = read.Symbol->Sounding();
-  if (sounding.Count() > StringCount) {
-    result.Error = "more than six different notes in " + Quoted(read.Symbol->Name, '"') + " (" +
-                   std::to_string(sounding.Count()) + "); a chord on six strings has at most six";
-    return result;
-  }
-  ChordArgs chord;
-  chord.Notes = sounding;
-  chord.Root = read.Symbol->Root;
-  chord.NoteCount = sounding.Count();
-  result.Chord = chord;
-  result.Bass = read.Symbol->Bass;
-  result.Symbol = std::move(read.Symbol);
+  result.Chord = ChordOfSymbol(std::move(*read.Symbol));
   result.Status = 0;
   return result;
 }
 
+ChordRead ChordReader::ReadNotes(std::string_view line, std::optional<int> rootOverride) {
+  return ForStrings(ReadChordWords(line, NoTables(), rootOverride));
+}
+
 ChordRead ChordReader::Read(std::string_view line, std::optional<int> rootOverride) {
-  if (IsSymbolLine(line, rootOverride)) {
-    const std::string word = SplitWords(line).front();
-    ChordRead symbol = ReadSymbol(word);
-    if (symbol.Chord || symbol.Status == 1 || !ParseNoteName(word)) return symbol;
-  }
+  if (!IsSymbolLine(line, rootOverride)) return ReadNotes(line, rootOverride);
   ChordRead result;
-  ChordParse parse = ParseStringChord(line, rootOverride);
-  if (!parse.Chord) {
-    result.Error = parse.Error;
+  const ConfigTables* tables = Tables(result.Error);
+  if (tables == nullptr) {
+    result.Status = 1;
     return result;
   }
-  result.Chord = parse.Chord;
-  result.Status = 0;
-  return result;
+  return ForStrings(ReadChordWords(line, *tables, rootOverride));
 }
 
 }  // namespace velmora::cli

@@ -1,5 +1,5 @@
-// The chord a velmora-cli command is given: note names as before, or one chord symbol read
-// against the configuration's chord types.
+// The chord a velmora-cli command is given: note names, or one chord symbol read against the
+// configuration, which is loaded only when a symbol needs it.
 #pragma once
 
 #include <optional>
@@ -7,18 +7,15 @@
 #include <string_view>
 
 #include "cli/Commands.h"
-#include "cli/NoteParsing.h"
 #include "globals/ReadConfig.h"
-#include "symbols/ChordSymbol.h"
+#include "symbols/ChordWords.h"
 
 namespace velmora::cli {
 
 struct ChordRead {
-  std::optional<ChordArgs> Chord;     // every note that sounds (a slash bass included) and the root
-  std::optional<int> Bass;            // a slash chord's bass
-  std::optional<ChordSymbol> Symbol;  // set when the line was a symbol
-  std::string Error;                  // set when Chord is empty, one line
-  int Status = 2;                     // 1 when the configuration the symbol needs is missing or rejected
+  std::optional<WrittenChord> Chord;
+  std::string Error;  // set when Chord is empty, one line
+  int Status = 2;     // 1 when the configuration the symbol needs is missing or rejected
 };
 
 class ChordReader {
@@ -29,12 +26,13 @@ class ChordReader {
   // The chord types of tables already read.
   explicit ChordReader(const ConfigTables& tables);
 
-  // One word without a "NOTE:" prefix or a root override is a symbol; a word that is no symbol
-  // but a note name stays the one note it always was. Anything else is note names, as
-  // ParseStringChord reads them. A chord of more than six notes is refused.
+  // A line as ReadChordWords reads it, for the commands that put the chord on six strings
+  // (FitToSixStrings).
   ChordRead Read(std::string_view line, std::optional<int> rootOverride);
-  // Only a symbol.
+  // Only a symbol, with every note it holds.
   ChordRead ReadSymbol(std::string_view word);
+  // A line that is no symbol (IsSymbolLine is false), read with no configuration.
+  static ChordRead ReadNotes(std::string_view line, std::optional<int> rootOverride);
 
   // Whether Read would take the line as a symbol (and so need the configuration).
   static bool IsSymbolLine(std::string_view line, std::optional<int> rootOverride);

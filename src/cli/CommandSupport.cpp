@@ -6,10 +6,10 @@
 #include <istream>
 #include <ostream>
 
-#include "cli/NoteParsing.h"
 #include "cli/OutputBuffer.h"
 #include "globals/Cp1252.h"
 #include "globals/Utf8.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -157,8 +157,9 @@ std::optional<std::string> ChordArguments::Take(const std::vector<std::string>& 
   } else if (IsOption(arg, "--root")) {
     const auto value = OptionValue(args, i, "--root");
     if (!value) return "--root needs a note name";
-    Root = ParseNoteName(*value);
-    if (!Root) return "--root: unknown note name " + Quoted(*value);
+    const auto note = ReadNoteWord(*value);
+    if (!note) return "--root: unknown note name " + Quoted(*value);
+    Root = note->Note();
   } else if (arg.size() > 1 && arg[0] == '-') {
     return "unknown option " + Quoted(arg) + " " + optionsHint;
   } else {

@@ -12,12 +12,12 @@
 #include "cli/Commands.h"
 #include "cli/DiagramFiles.h"
 #include "cli/DiagramWindow.h"
-#include "cli/NoteParsing.h"
 #include "diagrams/ChordBoxSvg.h"
 #include "diagrams/DiagramRewrite.h"
 #include "files/WriteFile.h"
 #include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -50,9 +50,10 @@ constexpr const char* Usage =
     "diminished seventh sign is spelled 'dim7' and anything else, '/' too, becomes '_'. An older\n"
     "file of the same name is replaced. When one file cannot be written, the folder is left as it\n"
     "was before the run.\n"
-    "Instead of the notes, one chord symbol of the configuration's chord types (Am7, Bb, C/G);\n"
-    "a slash chord's bass is the lowest note of every diagram, and its diagrams are named as the\n"
-    "symbol is written (when Windows-1252 holds its signs).\n"
+    "Instead of the notes, one chord symbol as lead sheets and songbooks write it (Am7, Bb,\n"
+    "C7(b9), C/G; 'velmora-cli notes --help' tells every form); a slash chord's bass is the\n"
+    "lowest note of every diagram, and its diagrams are named as the symbol is written (when\n"
+    "Windows-1252 holds its signs).\n"
     "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
     "                  the frets are counted from the capo\n";
 
@@ -61,7 +62,7 @@ constexpr int MinPngWidth = 16;
 constexpr int MaxPngWidth = 4096;
 
 // The chord on an empty fretboard as the Shift key puts it (its first position shown), then A.
-void AddAllDiagramsOf(Logic& window, const ChordArgs& chord) {
+void AddAllDiagramsOf(Logic& window, const WrittenChord& chord) {
   Globals& g = window.State();
   g.ChordNotes = chord.Notes;
   g.RootNote = chord.Root;
@@ -180,11 +181,11 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
     return Report.Fail(io, "--png needs Qt's SVG renderer, and this velmora-cli was built without Qt");
   }
   // A single chord is read before the configuration, so a typing mistake is named first.
-  std::optional<ChordArgs> single;
+  std::optional<WrittenChord> single;
   if (!chord.Batch && !ChordReader::IsSymbolLine(chord.Notes, chord.Root)) {
-    const ChordParse parse = ParseStringChord(chord.Notes, chord.Root);
-    if (!parse.Chord) return Report.Fail(io, parse.Error);
-    single = parse.Chord;
+    ChordRead read = ChordReader::ReadNotes(chord.Notes, chord.Root);
+    if (!read.Chord) return Report.Fail(io, read.Error);
+    single = std::move(read.Chord);
   }
   if (const auto& folder = pictures.Folder()) {
     if (const auto problem = FolderProblem(*folder)) {
@@ -205,10 +206,11 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   auto addSymbolOrNotes = [&](const std::string& line) -> std::optional<std::string> {
     ChordRead read = reader.Read(line, chord.Root);
     if (!read.Chord) return read.Error;
-    if (read.Bass) read.Chord->Root = *read.Bass;
+    if (read.Chord->Bass) read.Chord->Root = *read.Chord->Bass;
     const std::size_t before = window.Diagrams().ChordDiagrams().size();
     AddAllDiagramsOf(window, *read.Chord);
-    const auto name = read.Symbol ? DiagramNameOf(read.Symbol->Name) : std::nullopt;
+    const auto& symbol = read.Chord->Symbol;
+    const auto name = symbol ? DiagramNameOf(symbol->Name) : std::nullopt;
     if (name) names.push_back({before, window.Diagrams().ChordDiagrams().size(), *name});
     return std::nullopt;
   };

@@ -7,8 +7,8 @@
 #include "analysis/ChordNamer.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#include "cli/NoteParsing.h"
 #include "globals/Cp1252.h"
+#include "symbols/ChordWords.h"
 
 namespace velmora::cli {
 
@@ -21,7 +21,7 @@ constexpr const char* Usage =
     "Prints the chord name, a tab and the inversion name. The first note is the root unless\n"
     "--root NOTE or a leading 'NOTE:' gives another, which need not be among the notes.\n";
 
-void WriteNames(std::ostream& out, const ChordArgs& chord) {
+void WriteNames(std::ostream& out, const WrittenChord& chord) {
   out << Cp1252ToUtf8(NameChordText(chord.Notes, chord.Root, 1)) << '\t'
       << Cp1252ToUtf8(NameChordText(chord.Notes, chord.Root, 2)) << '\n';
 }
@@ -43,14 +43,14 @@ int NameCommand(const std::vector<std::string>& args, Io io) {
 
   if (chord.Batch) {
     return RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const ChordParse parse = ParseChord(line, chord.Root);
-      if (!parse.Chord) return parse.Error;
+      const ChordWordsRead parse = ParseChord(line, chord.Root);
+      if (!parse.Chord) return parse.Error.Message;
       WriteNames(io.Out, *parse.Chord);
       return std::nullopt;
     });
   }
-  const ChordParse parse = ParseChord(chord.Notes, chord.Root);
-  if (!parse.Chord) return Report.Fail(io, parse.Error);
+  const ChordWordsRead parse = ParseChord(chord.Notes, chord.Root);
+  if (!parse.Chord) return Report.Fail(io, parse.Error.Message);
   WriteNames(io.Out, *parse.Chord);
   return Report.FinishOutput(io);
 }

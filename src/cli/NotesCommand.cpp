@@ -7,7 +7,7 @@
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
-#include "globals/NoteNames.h"
+#include "symbols/SymbolGrammar.h"
 
 namespace velmora::cli {
 
@@ -17,24 +17,17 @@ constexpr Reporter Report{"velmora-cli notes: "};
 constexpr const char* Usage =
     "usage: velmora-cli notes [--config FILE] SYMBOL...\n"
     "       velmora-cli notes [--config FILE] -     one symbol a line from standard input\n"
-    "Prints one line a symbol: the symbol as given, a tab, its notes in the order of their\n"
-    "intervals from the root, in sharps ('Bbmaj7<TAB>A# D F A'); a slash chord adds a tab,\n"
-    "'bass' and its note ('C/G<TAB>C E G<TAB>bass G'). A symbol is a root (C ... B, then # or\n"
-    "b), a chord type of the configuration by its name (none for the first, so C is Cmaj),\n"
-    "or one of the usual spellings of a name the configuration has:\n"
-    "  M maj; min, - m; + aug; o, \u00B0 dim; \u00F8 m7b5; M7, \u0394, \u03947 maj7; -7 m7; 69, 6/9 6add9;\n"
-    "  sus sus4; mM7, m(maj7) mmaj7; \u00BA dim7\n"
-    "then optionally /BASS. The longest name that fits is taken, so Cmaj7 is never Cmaj.\n"
-    "Blank lines of '-' are passed over.\n"
+    "Prints one line a symbol: the symbol as given, a tab, its notes from the root up in the order\n"
+    "of their intervals, each with the letter of its degree and one sharp or flat, as a chart\n"
+    "spells them ('Ebm7<TAB>Eb Gb Bb Db', 'C7-5<TAB>C E Gb Bb'; where a degree would need two\n"
+    "signs, the plain note: 'Cdim7<TAB>C Eb Gb A'); a slash chord adds a tab, 'bass' and its note\n"
+    "('C/G<TAB>C E G<TAB>bass G'). Blank lines of '-' are passed over.\n"
     "  --config FILE   the configuration (default ./chords.cfg, else the installed one)\n";
 
 std::string NotesLine(const ChordSymbol& symbol) {
   std::string line = symbol.Name + '\t';
-  for (std::size_t i = 0; i < symbol.Notes.size(); ++i) {
-    if (i > 0) line += ' ';
-    line += NoteNames[static_cast<std::size_t>(symbol.Notes[i])];
-  }
-  if (symbol.Bass) line += "\tbass " + std::string(NoteNames[static_cast<std::size_t>(*symbol.Bass)]);
+  for (std::size_t i = 0; i < symbol.Notes.size(); ++i) line += (i > 0 ? " " : "") + symbol.Notes[i].Text();
+  if (symbol.Bass) line += "\tbass " + symbol.Bass->Text();
   return line + '\n';
 }
 
@@ -47,7 +40,7 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
     if (arg == "--help" || arg == "-h") {
-      io.Out << Usage << ExitStatusText();
+      io.Out << Usage << ChordSymbolHelp << ExitStatusText();
       return Report.FinishOutput(io);
     }
     if (arg == "-") {
@@ -69,13 +62,11 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
   if (batch) {
     int status = 0;
     const int batchStatus = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      const std::vector<std::string> words = SplitWords(line);
-      if (words.empty()) return std::nullopt;
-      if (words.size() > 1) return "one chord symbol a line, not " + Quoted(line);
-      const ChordRead read = reader.ReadSymbol(words.front());
+      if (SplitWords(line).empty()) return std::nullopt;
+      const ChordRead read = reader.ReadSymbol(line);
       status = read.Status;
-      if (!read.Symbol) return read.Error;
-      io.Out << NotesLine(*read.Symbol);
+      if (!read.Chord) return read.Error;
+      io.Out << NotesLine(*read.Chord->Symbol);
       return std::nullopt;
     });
     return batchStatus == 2 && status == 1 ? 1 : batchStatus;
@@ -84,11 +75,11 @@ int NotesCommand(const std::vector<std::string>& args, Io io) {
   std::string out;
   for (const std::string& word : symbols) {
     const ChordRead read = reader.ReadSymbol(word);
-    if (!read.Symbol) {
+    if (!read.Chord) {
       Report.Fail(io, read.Error);
       return read.Status == 1 ? 1 : 2;
     }
-    out += NotesLine(*read.Symbol);
+    out += NotesLine(*read.Chord->Symbol);
   }
   io.Out << out;
   return Report.FinishOutput(io);

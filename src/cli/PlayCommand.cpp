@@ -13,12 +13,12 @@
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
-#include "cli/NoteParsing.h"
 #include "files/WriteFile.h"
 #include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
 #include "sound/Synth.h"
 #include "sound/WavFile.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -41,7 +41,7 @@ constexpr const char* Usage =
     "  --filter        only fingerings a hand can hold\n"
     "  --capo N        a capo on fret N (1 to 12): the fingering above it, sounding N semitones up\n"
     "  --config FILE   the configuration (default: chords.cfg in the working directory)\n"
-    "Instead of the notes, a chord symbol of the configuration's chord types (Am7, Bb, C/G).\n"
+    "Instead of the notes, a chord symbol as lead sheets write it (Am7, Bb, C7(b9), C/G).\n"
     "The first note is the root unless --root NOTE or a leading 'NOTE:' gives another. The\n"
     "SoundFont is the first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 that loads, found\n"
     "in /usr/share/sounds/sf2 (or in the folders of VELMORA_SOUNDFONT_PATH).\n";
@@ -73,7 +73,7 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
   Globals& g = window.State();
   g.ChordNotes = read.Chord->Notes;
   // A slash chord's bass is the root of the search, so it is the lowest string that sounds.
-  g.RootNote = read.Bass.value_or(read.Chord->Root);
+  g.RootNote = read.Chord->Bass.value_or(read.Chord->Root);
   g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
   if (settings.Piano) {
     window.ChordToKeyboard();

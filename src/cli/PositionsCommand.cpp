@@ -11,7 +11,6 @@
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
-#include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "fingering/RankedFingerings.h"
@@ -19,6 +18,7 @@
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
 #include "positions/PositionFinder.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -35,10 +35,10 @@ constexpr const char* Usage =
     "(E,A,D,G,B,E, the default) or the name of a tuning in ./chords.cfg. --filter leaves out the\n"
     "positions a hand cannot hold. The first note is the root unless --root NOTE or a leading\n"
     "'NOTE:' gives another.\n"
-    "Instead of the notes, one chord symbol: a root (C ... B, then # or b), a chord type of the\n"
-    "configuration (none for its first, so C is Cmaj) or a usual spelling of one (M min - + o\n"
-    "M7 -7 69 6/9 sus mM7 ...), then optionally /BASS (C/G): every position then has that\n"
-    "note lowest.\n"
+    "Instead of the notes, one chord symbol as lead sheets and songbooks write it (Bb, Am7,\n"
+    "F#m7b5, C7(b9,#11), Cmi add9, C/G; 'velmora-cli notes --help' tells every form); with\n"
+    "/BASS every position has that note lowest. A symbol of more than six notes leaves out its\n"
+    "fifth.\n"
     "  --config FILE   where chord types and tuning names come from (default ./chords.cfg, else\n"
     "                  the installed one)\n"
     "  --ranked        every fingering of the wider search (fifth left out, inner strings\n"
@@ -111,7 +111,7 @@ std::optional<std::string> WriteChord(std::ostream& out, const std::string& line
   g.Tuning = CapoTuning(settings.Tuning, settings.Capo);
   g.ChordNotes = parse.Chord->Notes;
   // The finder holds its root lowest: a slash chord's bass takes that place.
-  g.RootNote = parse.Bass.value_or(parse.Chord->Root);
+  g.RootNote = parse.Chord->Bass.value_or(parse.Chord->Root);
   g.FilterOn = settings.Filter ? 1 : 0;
   g.ChordReady = 1;  // as the A command makes it, whatever the number of notes
   PositionFinder finder;

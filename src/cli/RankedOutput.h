@@ -8,9 +8,6 @@
 
 namespace velmora::cli {
 
-// The chord a command read, as the songbook's search takes it.
-ChordToVoice VoiceOf(const ChordRead& chord);
-
 // Every fingering, easiest first, one a line ("x 3 2 0 1 0  x 3 2 0 1 0"; "none" for the fingers
 // of one no hand holds), then an empty line; with best only the first line, or an empty line
 // when the chord has none.

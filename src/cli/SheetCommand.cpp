@@ -5,13 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "analysis/ChordNamer.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigLocation.h"
 #include "cli/ConfigNames.h"
-#include "cli/NoteParsing.h"
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
@@ -22,6 +20,8 @@
 #include "globals/Utf8.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
+#include "symbols/ChordSpelling.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -32,17 +32,17 @@ constexpr const char* Usage =
     "usage: velmora-cli sheet [OPTIONS] --output FILE CHORDS...\n"
     "       velmora-cli sheet [OPTIONS] --output FILE -     one chord a line from standard input\n"
     "Writes a chord sheet: the title and the tuning at the top, then a chord box of every chord,\n"
-    "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol (Am7,\n"
-    "Bbmaj7, C/G; see 'velmora-cli notes --help') or its notes separated by blanks or commas\n"
-    "(\"C E G\" or C,E,G), the first the root unless a leading 'NOTE:' gives another; with '-'\n"
-    "each line is one, and blank lines are skipped. A chord given again is drawn once, where it\n"
-    "first appears. The box shows the chord's easiest fingering, the one that\n"
-    "'velmora-cli positions --best' prints, with its finger numbers below the strings and its\n"
-    "barres as bars, under the chord as it was written (chords given as notes under the name\n"
-    "Velmora gives them).\n"
+    "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol as lead\n"
+    "sheets write it (Am7, Bb, C7(b9,#11), C/G; 'velmora-cli notes --help' tells every form), or\n"
+    "its notes separated by blanks or commas (\"C E G\" or C,E,G), the first the root unless a\n"
+    "leading 'NOTE:' gives another; with '-' each line is one, and blank lines are skipped. A\n"
+    "chord given again is drawn once, where it first appears. The box shows the chord's easiest\n"
+    "fingering, the one that 'velmora-cli positions --best' prints, with its finger numbers below\n"
+    "the strings and its barres as bars, under the symbol as it was written (chords given as\n"
+    "notes under the name Velmora gives them, the root as written: Bb D F is Bb).\n"
     "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
     "page, as long as the boxes need). The file is written whole or not at all.\n"
-    "  --config FILE   the configuration that tuning names come from (default: chords.cfg in the\n"
+    "  --config FILE   where chord types and tuning names come from (default: chords.cfg in the\n"
     "                  working directory, else the installed one)\n"
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
@@ -154,20 +154,21 @@ std::optional<std::string> AddEntry(const std::string& written, const std::array
     status = read.Status;
     return read.Error;
   }
-  const ChordArgs& chord = *read.Chord;
+  const WrittenChord& chord = *read.Chord;
   const std::string quoted = Quoted(written);
-  if (chord.Notes.Count() < 3) {
+  if (!chord.Symbol && chord.Notes.Count() < 3) {
     return quoted + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
            ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
   }
   FingeringOptions options;
   options.Capo = capo;
-  const auto fingering = EasiestFingering(VoiceOf(read), tuning, options);
+  const auto fingering = EasiestFingering(VoiceOf(chord), tuning, options);
   if (!fingering) return "no fingering of " + quoted + " in this tuning";
-  // A symbol stands as it was written; notes get the program's own name.
+  // A symbol stands as it was written; notes get the program's own name, the root spelled as
+  // written.
   std::string title =
-      read.Symbol ? read.Symbol->Name : Cp1252ToUtf8(NameChordText(chord.Notes, chord.Root, 1));
+      chord.Symbol ? chord.Symbol->Name : Cp1252ToUtf8(NameAsWritten(chord.Notes, chord.RootName));
   if (title == "None") title = written;
   std::optional<std::array<int, 7>> fingers;
   if (fingering->Hand) fingers = fingering->Hand->Finger;

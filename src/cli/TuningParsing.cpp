@@ -3,8 +3,8 @@
 
 #include "cli/CommandSupport.h"
 #include "cli/ConfigNames.h"
-#include "cli/NoteParsing.h"
 #include "globals/Globals.h"
+#include "symbols/NoteWords.h"
 
 namespace velmora::cli {
 
@@ -13,9 +13,9 @@ std::optional<std::array<int, 7>> TuningFromNotes(const std::string& text) {
   if (words.size() != StringCount) return std::nullopt;
   std::array<int, 7> tuning{};
   for (int i = 0; i < StringCount; ++i) {
-    const auto note = ParseNoteName(words[static_cast<std::size_t>(i)]);
+    const auto note = ReadNoteWord(words[static_cast<std::size_t>(i)]);
     if (!note) return std::nullopt;
-    tuning[static_cast<std::size_t>(StringCount - i)] = *note;
+    tuning[static_cast<std::size_t>(StringCount - i)] = note->Note();
   }
   return tuning;
 }

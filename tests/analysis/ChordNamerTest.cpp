@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cli/NoteParsing.h"
+#include "symbols/ChordWords.h"
 #include "globals/Globals.h"
 #include "screen/Gfx.h"
 #include "raster/Canvas.h"
@@ -22,10 +22,10 @@ struct Named {
   const char* Inversion;
 };
 
-cli::ChordArgs Parse(const char* notes) {
-  const cli::ChordParse parse = cli::ParseChord(notes);
-  EXPECT_TRUE(parse.Chord) << notes << ": " << parse.Error;
-  return parse.Chord.value_or(cli::ChordArgs{});
+WrittenChord Parse(const char* notes) {
+  const ChordWordsRead parse = ParseChord(notes);
+  EXPECT_TRUE(parse.Chord) << notes << ": " << parse.Error.Message;
+  return parse.Chord.value_or(WrittenChord{});
 }
 
 constexpr Named WorkedExamples[] = {
@@ -84,7 +84,7 @@ constexpr Named EdgeCases[] = {
 };
 
 void ExpectNames(const Named& row) {
-  const cli::ChordArgs chord = Parse(row.Notes);
+  const WrittenChord chord = Parse(row.Notes);
   EXPECT_EQ(NameChordText(chord.Notes, chord.Root, 1), row.Chord) << row.Notes;
   EXPECT_EQ(NameChordText(chord.Notes, chord.Root, 2), row.Inversion) << row.Notes;
 }
@@ -132,7 +132,7 @@ TEST(NameChordText, ThreeNoteChordsHaveNoInversionName) {
 // given root as bass, on all roots: the namer never searches for another root.
 TEST(NameChordText, KeepsTheGivenRootOnEveryTransposition) {
   for (const Named& row : WorkedExamples) {
-    const cli::ChordArgs chord = Parse(row.Notes);
+    const WrittenChord chord = Parse(row.Notes);
     for (int shift = 0; shift < 12; ++shift) {
       noteset moved;
       for (int note = 1; note <= 12; ++note) {
@@ -186,7 +186,7 @@ class NameChordBoxes : public ::testing::Test {
   }
 
   void Name(const char* notes, int kind) {
-    const cli::ChordArgs chord = Parse(notes);
+    const WrittenChord chord = Parse(notes);
     G.ChordNotes = chord.Notes;
     G.RootNote = chord.Root;
     NameChord(G, Drawing, kind);

@@ -28,6 +28,10 @@ play --output "$tmp/c.MID" --root A --scale "Min. pent"
 [[ "$(od -An -tx1 -N 14 "$tmp/c.MID" | tr -d ' \n')" == 4d546864000000060000000101f4 ]] || fail "c.MID has no format 0 header"
 printf 'C E G\nA C E\n' | (cd "$tmp/work" && "$cli" play --output "$tmp/two.mid" -) || fail "play - failed"
 (($(stat -c %s "$tmp/two.mid") > $(stat -c %s "$tmp/c.MID") - 20)) || fail "two.mid holds too few notes"
+# A symbol the configuration does not list plays as its notes.
+play --output "$tmp/symbol.mid" 'G7(b13)'
+play --output "$tmp/notes.mid" G B D Eb F
+cmp "$tmp/symbol.mid" "$tmp/notes.mid" || fail "G7(b13) plays otherwise than G B D Eb F"
 
 # Sound itself is unavailable: status 1, and one line, FluidSynth and ALSA kept quiet. The
 # server is installed here (scripts/setup-deps), so the line says to start it.

@@ -62,6 +62,10 @@ run positions --filter Bb
 cp "$tmp/out" "$tmp/bb"
 run positions --filter A# D F
 diff -u "$tmp/out" "$tmp/bb" || fail "positions Bb differs from positions A# D F"
+run positions 'G7(b13)'
+cp "$tmp/out" "$tmp/g7b13"
+run positions G B D Eb F
+diff -u "$tmp/out" "$tmp/g7b13" || fail "positions G7(b13), which the configuration does not list, differs from its notes"
 # A single word that is a note name and no symbol stays a note, as before.
 run positions c
 [[ "$(od -An -c "$tmp/out" | tr -d ' ')" == '\n' ]] || fail "positions c printed: $(cat "$tmp/out")"
@@ -86,7 +90,11 @@ run positions --ranked --config "$tmp/own.cfg" Epower
 cp "$tmp/out" "$tmp/power"
 run positions --ranked E B
 diff -u "$tmp/out" "$tmp/power" || fail "--config: Epower differs from E B"
-refuse positions 'unknown chord "Em7"' --config "$tmp/own.cfg" Em7
+# A chord the configuration does not list is fingered all the same.
+run positions --ranked --config "$tmp/own.cfg" 'Em7(b9)'
+cp "$tmp/out" "$tmp/em7b9"
+run positions --ranked E G B D F
+diff -u "$tmp/out" "$tmp/em7b9" || fail "--config: Em7(b9) differs from E G B D F"
 
 # Diagrams take symbols and the capo.
 run diagrams C
@@ -116,7 +124,12 @@ refuse positions "--capo needs a fret from 1 to 12" --capo x C
 refuse diagrams "--capo needs a fret from 1 to 12" --capo 13 C
 refuse positions "only one of --ranked and --best" --ranked --best C
 refuse positions "--config needs" C --config
-refuse positions "more than six different notes" C13/G#
+refuse positions "more than six different notes" C13#11/G
+# More than six notes: the plain fifth is left out, as players do.
+run positions --best C13#11
+cp "$tmp/out" "$tmp/wide"
+run positions --best C D E F# A Bb
+diff -u "$tmp/out" "$tmp/wide" || fail "positions C13#11 differs from its notes without the fifth"
 refuse_status 1 positions "cannot open the configuration missing.cfg: No such file or directory" --config missing.cfg Am
 status=0
 printf 'C E G\nAm\n' | (cd "$tmp/work" && "$cli" positions --best --config missing.cfg -) >"$tmp/out" 2>"$tmp/err" ||

@@ -27,6 +27,11 @@ cmp "$tmp/work/small.svg" "$tmp/work/batch.svg" || fail "the batch drew another 
 sheet --config "$root/resources/chords.cfg" --output symbols.svg F Bbmaj7 C/G
 texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/symbols.svg" | sed 's/<[^>]*>//g' | tr '\n' ' ')"
 [[ "$texts" == "Tuning E A D G B E F 1 3 4 2 1 1 Bbmaj7 "*" C/G "* ]] || fail "symbol sheet texts: $texts"
+# Notes are titled by the program's name, the root spelled as written; a chord the configuration
+# does not list, and a power chord, are drawn all the same.
+sheet --config "$root/resources/chords.cfg" --output flats.svg "Bb D F" "Eb G Bb Db" "A# D F" "C7(b9,#11)" E5
+texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/flats.svg" | sed 's/<[^>]*>//g' | grep -v '^[0-4]$' | tr '\n' ' ')"
+[[ "$texts" == "Tuning E A D G B E Bb Eb7 A# C7(b9,#11) E5 " ]] || fail "flat sheet texts: $texts"
 
 # Left-handed with a capo: the golden boxes are mirrored and show the fingering above the capo,
 # the one positions prints first on the raised strings; the heading names the capo.
