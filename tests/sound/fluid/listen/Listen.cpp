@@ -69,8 +69,8 @@ int main(int argc, char** argv) {
     while (i + zeros < end && x[i + zeros] == 0.0) ++zeros;
     if (zeros >= static_cast<std::size_t>(listen::Frame(GapMs))) {
       std::ostringstream gap;
-      gap << std::fixed << std::setprecision(1) << "a gap of " << zeros * 1000.0 / SampleRate << " ms of silence at "
-          << (i - onset) * 1000.0 / SampleRate << " ms into the sound";
+      gap << std::fixed << std::setprecision(1) << "a gap of " << zeros * 1000.0 / SampleRate
+          << " ms of silence at " << (i - onset) * 1000.0 / SampleRate << " ms into the sound";
       complaints.push_back(gap.str());
     }
     i += zeros;
