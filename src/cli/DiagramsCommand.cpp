@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
@@ -15,8 +14,10 @@
 #include "diagrams/ChordBoxSvg.h"
 #include "diagrams/DiagramRewrite.h"
 #include "files/WriteFile.h"
+#include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 #include "globals/Cp1252.h"
+#include "sheet/CapoTitle.h"
 #include "symbols/NoteWords.h"
 
 namespace velmora::cli {
@@ -55,7 +56,8 @@ constexpr const char* Usage =
     "lowest note of every diagram, and its diagrams are named as the symbol is written (when\n"
     "Windows-1252 holds its signs).\n"
     "  --capo N        a capo on fret N (1 to 12): the header names the strings as they sound,\n"
-    "                  the frets are counted from the capo\n";
+    "                  the frets are counted from the capo; a picture is titled as its chord\n"
+    "                  sounds, with the shape played: 'A (G shape)'\n";
 
 constexpr int DefaultPngWidth = 280;
 constexpr int MinPngWidth = 16;
@@ -114,7 +116,8 @@ struct PictureOptions {
 
 // The picture of every chord diagram of the text into the folder, all or none, and their paths
 // on the output. Returns the exit status.
-int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png) {
+int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures, const PngRenderer& png,
+                  int capo) {
   const auto& diagrams = text.ChordDiagrams();
   std::vector<FileToWrite> files;
   std::vector<ChordBoxDrawing> boxes;
@@ -122,8 +125,9 @@ int WritePictures(Io io, const DiagramText& text, const PictureOptions& pictures
   for (int n = 0; n < count; ++n) {
     const ChordDiagram& d = diagrams[static_cast<std::size_t>(n)];
     const std::string name = PictureFileName(n + 1, count, d.Name, pictures.SvgFolder ? ".svg" : ".png");
-    boxes.push_back(
-        DrawChordBox(ChordBoxOf(Cp1252ToUtf8(d.Name), d.Frets, std::nullopt, pictures.LeftHanded)));
+    // Under a capo a box is titled as the chord sounds, with the shape the hand makes.
+    boxes.push_back(DrawChordBox(
+        ChordBoxOf(CapoTitle(Cp1252ToUtf8(d.Name), capo), d.Frets, std::nullopt, pictures.LeftHanded)));
     files.push_back({PathIn(*pictures.Folder(), name), pictures.SvgFolder ? ChordBoxSvg(boxes.back()) : ""});
   }
   if (pictures.PngFolder && !files.empty()) {
@@ -155,7 +159,7 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
       filter = true;
     } else if (IsOption(args[i], "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      const auto fret = value ? ReadCapo(*value) : std::nullopt;
       if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
       capo = fret.value_or(0);
     } else if (!options.Take(args, i, error) && !pictures.Take(args, i, error)) {
@@ -225,10 +229,10 @@ int DiagramsCommand(const std::vector<std::string>& args, Io io, const PngRender
   if (capo > 0 || !names.empty()) {
     const DiagramText text =
         RewrittenDiagrams(window.Diagrams(), window.State().Tuning, FretCount - capo, names);
-    if (pictures.Folder()) return WritePictures(io, text, pictures, png);
+    if (pictures.Folder()) return WritePictures(io, text, pictures, png, capo);
     return WriteDiagramText(Report, io, text, options.Output);
   }
-  if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png);
+  if (pictures.Folder()) return WritePictures(io, window.Diagrams(), pictures, png, capo);
   return WriteDiagramText(Report, io, window.Diagrams(), options.Output);
 }
 

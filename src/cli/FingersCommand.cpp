@@ -1,4 +1,5 @@
-// velmora-cli fingers: the finger numbers of a fingering, or "none" when no hand can hold it.
+// velmora-cli fingers: the finger numbers of a fingering (T the thumb), or "none" when no hand
+// can hold it.
 #include <optional>
 #include <ostream>
 #include <string>
@@ -19,10 +20,11 @@ constexpr const char* Usage =
     "       velmora-cli fingers -     one fingering a line from standard input\n"
     "FRETS are six tokens for strings 6 to 1, as positions prints them: 'x' muted, 0 open, 1 to\n"
     "24 the fret. Prints the six fingers the easiest hold of it takes, the same way: 'x' muted,\n"
-    "0 open, 1 index, 2 middle, 3 ring, 4 little; a barre is one finger on several strings of\n"
-    "one fret. Prints 'none' when no hand can hold it with four fingers.\n"
+    "0 open, 1 index, 2 middle, 3 ring, 4 little, T the thumb over the top of the neck; a barre\n"
+    "is one finger on several strings of one fret. Prints 'none' when no hand can hold it.\n"
     "  velmora-cli fingers x 3 2 0 1 0     ->  x 3 2 0 1 0\n"
-    "  velmora-cli fingers 1 3 3 2 1 1     ->  1 3 4 2 1 1\n";
+    "  velmora-cli fingers 1 3 3 2 1 1     ->  1 3 4 2 1 1\n"
+    "  velmora-cli fingers 2 x 0 2 3 2     ->  T x 0 1 3 2\n";
 
 std::optional<std::string> WriteFingers(std::ostream& out, const std::string& line) {
   const auto frets = ReadFrets(line);

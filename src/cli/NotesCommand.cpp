@@ -26,8 +26,14 @@ constexpr const char* Usage =
 
 std::string NotesLine(const ChordSymbol& symbol) {
   std::string line = symbol.Name + '\t';
-  for (std::size_t i = 0; i < symbol.Notes.size(); ++i) line += (i > 0 ? " " : "") + symbol.Notes[i].Text();
-  if (symbol.Bass) line += "\tbass " + symbol.Bass->Text();
+  for (std::size_t i = 0; i < symbol.Notes.size(); ++i) {
+    if (i > 0) line += ' ';
+    line += symbol.Notes[i].Text();
+  }
+  if (symbol.Bass) {
+    line += "\tbass ";
+    line += symbol.Bass->Text();
+  }
   return line + '\n';
 }
 

@@ -1,4 +1,4 @@
-// velmora-cli play: a chord's first fingering strummed, a piano chord or a scale, through the
+// velmora-cli play: a chord's easiest fingering strummed, a piano chord or a scale, through the
 // sound server, or rendered to a WAV file or written as a MIDI file.
 #include <chrono>
 #include <optional>
@@ -7,13 +7,13 @@
 #include <thread>
 #include <vector>
 
-#include "cli/CapoOption.h"
 #include "cli/ChordWords.h"
 #include "cli/CommandSupport.h"
 #include "cli/Commands.h"
 #include "cli/ConfigNames.h"
 #include "cli/DiagramWindow.h"
 #include "files/WriteFile.h"
+#include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
 #include "sound/MidiFile.h"
 #include "sound/Synth.h"
@@ -29,8 +29,9 @@ constexpr const char* Usage =
     "usage: velmora-cli play [OPTIONS] NOTES...\n"
     "       velmora-cli play [OPTIONS] -                      one chord a line, a bar (2 s) each\n"
     "       velmora-cli play [OPTIONS] --root NOTE (--scale NAME | --user NOTES...)\n"
-    "Plays what P plays after Shift: the chord's first fingering strummed from string 6 to 1 on\n"
-    "a steel-string guitar; with --piano what K plays after Ctrl, the chord on the piano. A scale\n"
+    "Plays the chord's easiest fingering, the one 'velmora-cli positions --best' prints, strummed\n"
+    "from string 6 to 1 on a steel-string guitar; with --piano what K plays after Ctrl, the chord\n"
+    "on the piano. A scale\n"
     "goes up an octave from its root and back to the root above, as P (or K) plays it in scale\n"
     "mode. The sound goes to the desktop's sound server (PulseAudio or PipeWire), else ALSA.\n"
     "  --output FILE   render instead: FILE.wav as 44.1 kHz 16-bit stereo, FILE.mid as a Standard\n"
@@ -38,8 +39,9 @@ constexpr const char* Usage =
     "  --piano         the piano instead of the guitar\n"
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
-    "  --filter        only fingerings a hand can hold\n"
-    "  --capo N        a capo on fret N (1 to 12): the fingering above it, sounding N semitones up\n"
+    "  --filter        only fingerings the window's filter passes and a hand can hold\n"
+    "  --capo N        a capo on fret N (1 to 12): the easiest fingering above it, sounding N\n"
+    "                  semitones up\n"
     "  --config FILE   the configuration (default: chords.cfg in the working directory)\n"
     "Instead of the notes, a chord symbol as lead sheets write it (Am7, Bb, C7(b9), C/G).\n"
     "The first note is the root unless --root NOTE or a leading 'NOTE:' gives another. The\n"
@@ -71,25 +73,24 @@ std::optional<std::string> ChordPlan(Logic& window, ChordReader& reader, const s
     return read.Error;
   }
   Globals& g = window.State();
-  g.ChordNotes = read.Chord->Notes;
-  // A slash chord's bass is the root of the search, so it is the lowest string that sounds.
-  g.RootNote = read.Chord->Bass.value_or(read.Chord->Root);
-  g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
   if (settings.Piano) {
+    g.ChordNotes = read.Chord->Notes;
+    g.RootNote = read.Chord->Bass.value_or(read.Chord->Root);
+    g.ChordReady = 0;  // as a note source leaves it: Shift makes a chord of three notes ready
     window.ChordToKeyboard();
     plan = KeyboardPlan(g);
-  } else {
-    // With a capo the fingering is found on the strings above it, and every string sounds the
-    // capo's semitones higher than open.
-    const std::array<int, 7> open = g.Tuning;
-    g.Tuning = CapoTuning(open, settings.Capo);
-    window.ChordToFretboard();
-    g.Tuning = open;
-    std::array<int, 7> sounding = g.Frets;
+  } else if (!read.Chord->Symbol && read.Chord->Notes.Count() < 3) {
+    // As Shift leaves it: fewer than three notes given make no chord to strum (a symbol's power
+    // chord is one).
+  } else if (const auto best =
+                 EasiestFingering(VoiceOf(*read.Chord), g.Tuning, {settings.Filter, settings.Capo})) {
+    // With a capo the fingering is counted from it, and every string sounds the capo's
+    // semitones higher than open.
+    std::array<int, 7> sounding = best->Frets;
     for (int s = 1; s <= StringCount; ++s) {
       if (sounding[static_cast<std::size_t>(s)] >= 0) sounding[static_cast<std::size_t>(s)] += settings.Capo;
     }
-    plan = StrumPlan(sounding, open);
+    plan = StrumPlan(sounding, g.Tuning);
   }
   if (plan.Empty()) {
     return Quoted(line) +
@@ -135,7 +136,7 @@ int PlayCommand(const std::vector<std::string>& args, Io io, Synth& synth) {
       settings.Filter = true;
     } else if (IsOption(args[i], "--capo")) {
       const auto value = OptionValue(args, i, "--capo");
-      const auto fret = value ? CapoFret(*value) : std::nullopt;
+      const auto fret = value ? ReadCapo(*value) : std::nullopt;
       if (fret) settings.Capo = *fret;
       if (!fret) error = "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
     } else if (IsOption(args[i], "--scale")) {

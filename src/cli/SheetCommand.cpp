@@ -13,11 +13,12 @@
 #include "cli/RankedOutput.h"
 #include "cli/TuningParsing.h"
 #include "files/WriteFile.h"
-#include "fingering/RankedFingerings.h"
+#include "fingering/Capo.h"
 #include "globals/Cp1252.h"
 #include "globals/Globals.h"
 #include "globals/ReadConfig.h"
 #include "globals/Utf8.h"
+#include "sheet/ChordEntries.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetSvg.h"
 #include "symbols/ChordSpelling.h"
@@ -35,11 +36,12 @@ constexpr const char* Usage =
     "row by row, on as many pages as it takes. Each argument is one chord: a chord symbol as lead\n"
     "sheets write it (Am7, Bb, C7(b9,#11), C/G; 'velmora-cli notes --help' tells every form), or\n"
     "its notes separated by blanks or commas (\"C E G\" or C,E,G), the first the root unless a\n"
-    "leading 'NOTE:' gives another; with '-' each line is one, and blank lines are skipped. A\n"
-    "chord given again is drawn once, where it first appears. The box shows the chord's easiest\n"
-    "fingering, the one that 'velmora-cli positions --best' prints, with its finger numbers below\n"
-    "the strings and its barres as bars, under the symbol as it was written (chords given as\n"
-    "notes under the name Velmora gives them, the root as written: Bb D F is Bb).\n"
+    "leading 'NOTE:' gives another; with '-' each line is one, and blank lines are skipped. The\n"
+    "chords are fingered together as a song, as 'velmora-cli positions --song' fingers them; a\n"
+    "chord given again is drawn once, with its fingering where it first appears. Each box shows\n"
+    "its finger numbers below the strings (T the thumb) and its barres as bars, under the symbol\n"
+    "as it was written (chords given as notes under the name Velmora gives them, the root as\n"
+    "written: Bb D F is Bb).\n"
     "The file type follows FILE's name: .pdf (every page, text kept as text), .svg or .png (one\n"
     "page, as long as the boxes need). The file is written whole or not at all.\n"
     "  --config FILE   where chord types and tuning names come from (default: chords.cfg in the\n"
@@ -47,7 +49,9 @@ constexpr const char* Usage =
     "  --tuning T      six note names for strings 6 to 1 (E,A,D,G,B,E, the default) or the name\n"
     "                  of a tuning of the configuration\n"
     "  --capo N        a capo at fret N (1 to 12): the chords sound as written, the boxes show\n"
-    "                  the fingering above the capo, frets counted from it\n"
+    "                  the fingering above the capo, frets counted from it, each titled with the\n"
+    "                  shape it is played from: 'A (G shape)'\n"
+    "  --each          every chord's easiest fingering alone, as 'positions --best' prints it\n"
     "  --left-handed   mirrored boxes for a left-handed player: string 1 on the left\n"
     "  --title TEXT    the title at the top, in any script\n"
     "  --columns N     boxes in a row (1 to 10, default 5)\n"
@@ -58,7 +62,6 @@ constexpr int DefaultPngWidth = 1240;  // an A4 page at 150 dots an inch
 constexpr int MinPngWidth = 100;
 constexpr int MaxPngWidth = 4096;
 constexpr long long MaxPngPixels = 64LL * 1024 * 1024;
-constexpr int MaxCapo = 12;
 
 enum class FileType { Pdf, Svg, Png };
 
@@ -67,6 +70,7 @@ struct Options {
   std::optional<int> Capo, Columns, Size;
   std::optional<Paper> PaperType;
   bool LeftHanded = false;
+  bool Each = false;
   bool Batch = false;
   bool Help = false;
   std::vector<std::string> Chords;
@@ -105,6 +109,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       o.Batch = true;
     } else if (arg == "--left-handed") {
       o.LeftHanded = true;
+    } else if (arg == "--each") {
+      o.Each = true;
     } else if (IsOption(arg, "--config")) {
       if (!text("--config", o.Config)) return "--config needs a file name";
     } else if (IsOption(arg, "--tuning")) {
@@ -114,7 +120,9 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
     } else if (IsOption(arg, "--output")) {
       if (!text("--output", o.Output)) return "--output needs a file name";
     } else if (IsOption(arg, "--capo")) {
-      if (!number("--capo", 1, MaxCapo, o.Capo)) return "--capo needs a fret from 1 to 12";
+      const auto value = OptionValue(args, i, "--capo");
+      o.Capo = value ? ReadCapo(*value) : std::nullopt;
+      if (!o.Capo) return "--capo needs a fret from 1 to " + std::to_string(MaxCapo);
     } else if (IsOption(arg, "--columns")) {
       if (!number("--columns", 1, MaxColumns, o.Columns)) return "--columns needs a number from 1 to 10";
     } else if (IsOption(arg, "--size")) {
@@ -128,8 +136,8 @@ std::optional<std::string> ReadArguments(const std::vector<std::string>& args, O
       if (!o.PaperType) return "--paper needs a4 or letter";
     } else if (arg.size() > 1 && arg[0] == '-') {
       return "unknown option " + Quoted(arg) +
-             " (use --config FILE, --tuning T, --capo N, --left-handed, --title TEXT, --columns N, "
-             "--paper a4|letter, --size N, --output FILE, or -)";
+             " (use --config FILE, --tuning T, --capo N, --each, --left-handed, --title TEXT, "
+             "--columns N, --paper a4|letter, --size N, --output FILE, or -)";
     } else {
       o.Chords.push_back(arg);
     }
@@ -144,36 +152,32 @@ std::optional<FileType> TypeOf(const std::string& path) {
   return std::nullopt;
 }
 
-// One chord as the user wrote it, a symbol or notes: the box of its easiest fingering with its
-// finger numbers, or why it has none (status 1 when the configuration a symbol needs is missing or
-// rejected).
-std::optional<std::string> AddEntry(const std::string& written, const std::array<int, 7>& tuning, int capo,
-                                    ChordReader& reader, std::vector<SheetEntry>& entries, int& status) {
+// One chord as the user wrote it, a symbol or notes, into chords; or why it cannot be drawn
+// (status 1 when the configuration a symbol needs is missing or rejected).
+std::optional<std::string> AddChord(const std::string& written, ChordReader& reader,
+                                    std::vector<SheetChord>& chords, int& status) {
   const ChordRead read = reader.Read(written, std::nullopt);
   if (!read.Chord) {
     status = read.Status;
     return read.Error;
   }
   const WrittenChord& chord = *read.Chord;
-  const std::string quoted = Quoted(written);
   if (!chord.Symbol && chord.Notes.Count() < 3) {
-    return quoted + " is " + std::to_string(chord.Notes.Count()) +
+    return Quoted(written) + " is " + std::to_string(chord.Notes.Count()) +
            (chord.Notes.Count() == 1 ? " note" : " notes") +
            ": give each chord's notes in one argument, as \"C E G\" or C,E,G";
   }
-  FingeringOptions options;
-  options.Capo = capo;
-  const auto fingering = EasiestFingering(VoiceOf(chord), tuning, options);
-  if (!fingering) return "no fingering of " + quoted + " in this tuning";
   // A symbol stands as it was written; notes get the program's own name, the root spelled as
   // written.
   std::string title =
       chord.Symbol ? chord.Symbol->Name : Cp1252ToUtf8(NameAsWritten(chord.Notes, chord.RootName));
   if (title == "None") title = written;
-  std::optional<std::array<int, 7>> fingers;
-  if (fingering->Hand) fingers = fingering->Hand->Finger;
-  entries.push_back({title, fingering->Frets, fingers});
+  chords.push_back({VoiceOf(chord), title});
   return std::nullopt;
+}
+
+std::string NoFingering(const std::string& written) {
+  return "no fingering of " + Quoted(written) + " in this tuning";
 }
 
 // The tuning and its name in the heading; 0, or the exit status once reported.
@@ -230,19 +234,41 @@ int SheetCommand(const std::vector<std::string>& args, Io io, const SheetPainter
   ChordReader reader(o.Config, io);
   int chordStatus = ExitFailed;
 
-  std::vector<SheetEntry> entries;
+  // Every chord read first: the song is fingered as a whole.
+  std::vector<SheetChord> chords;
+  std::vector<std::string> written;  // as given, for the messages
+  std::vector<long> lines;           // their line numbers in a batch
   if (o.Batch) {
-    const int status = RunBatch(Report, io, [&](const std::string& line) -> std::optional<std::string> {
-      if (SplitWords(line).empty()) return std::nullopt;
-      return AddEntry(line, tuning, capo, reader, entries, chordStatus);
+    long line = 0;
+    const int status = RunBatch(Report, io, [&](const std::string& text) -> std::optional<std::string> {
+      ++line;
+      if (SplitWords(text).empty()) return std::nullopt;
+      written.push_back(text);
+      lines.push_back(line);
+      return AddChord(text, reader, chords, chordStatus);
     });
     if (status != 0) return status == ExitFailed && chordStatus == ExitRejected ? ExitRejected : status;
-    if (entries.empty()) return Report.Fail(io, "standard input holds no chord");
+    if (chords.empty()) return Report.Fail(io, "standard input holds no chord");
   } else {
     for (const std::string& chord : o.Chords) {
-      if (const auto error = AddEntry(chord, tuning, capo, reader, entries, chordStatus)) {
+      written.push_back(chord);
+      if (const auto error = AddChord(chord, reader, chords, chordStatus)) {
         return chordStatus == ExitRejected ? Report.Rejected(io, *error) : Report.Fail(io, *error);
       }
+    }
+  }
+  SongOptions song;
+  song.Fingering.Capo = capo;
+  song.Each = o.Each;
+  std::vector<SheetEntry> entries;
+  const std::vector<std::optional<SheetEntry>> boxes = SongEntries(chords, tuning, song);
+  for (std::size_t i = 0; i < boxes.size(); ++i) {
+    if (boxes[i]) {
+      entries.push_back(*boxes[i]);
+    } else if (o.Batch) {
+      return Report.Fail(io, "line " + std::to_string(lines[i]) + ": " + NoFingering(written[i]));
+    } else {
+      return Report.Fail(io, NoFingering(written[i]));
     }
   }
 

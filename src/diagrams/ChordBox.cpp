@@ -5,7 +5,6 @@
 #include <type_traits>
 #include <utility>
 
-#include "diagrams/Diagrams.h"
 #include "globals/Globals.h"
 
 namespace velmora {
@@ -18,9 +17,8 @@ constexpr int Left = 30;
 constexpr int StringGap = 16;
 constexpr int Right = Left + 5 * StringGap;
 constexpr int Top = 50;
-constexpr int FretGap = 24;
-constexpr int Rows = 4;
-constexpr int Bottom = Top + Rows * FretGap;
+constexpr int FretGap = 20;
+constexpr int Bottom = Top + BoxRows * FretGap;
 constexpr int MarkY = 38;     // the ring or cross over an open or muted string
 constexpr int NameY = 24;     // baseline of the chord name
 constexpr int FingerY = 163;  // baseline of the finger numbers
@@ -93,15 +91,26 @@ ChordBox ChordBoxOf(std::string title, const std::array<int, 7>& frets,
   return box;
 }
 
+int BoxStartFret(const std::array<int, 7>& frets) {
+  int low = 0, high = 0;
+  for (int s = 1; s <= StringCount; ++s) {
+    const int f = frets[static_cast<std::size_t>(s)];
+    if (f < 1) continue;
+    low = low == 0 ? f : std::min(low, f);
+    high = std::max(high, f);
+  }
+  return high <= BoxRows ? 1 : low;
+}
+
 ChordBoxDrawing DrawChordBox(const ChordBox& box) {
   ChordBoxDrawing d;
   d.Height = box.Fingers ? FingeredBoxHeight : ChordBoxHeight;
   auto& e = d.Elements;
-  const int start = DiagramStartFret(box.Frets);
+  const int start = BoxStartFret(box.Frets);
 
   Add<BoxText>(e, {ChordBoxWidth / 2, NameY, 18, TextAnchor::Middle, box.Title});
   for (int s = StringCount; s >= 1; --s) Add<BoxLine>(e, {StringX(s), Top, StringX(s), Bottom});
-  for (int r = 0; r <= Rows; ++r) Add<BoxLine>(e, {Left, Top + r * FretGap, Right, Top + r * FretGap});
+  for (int r = 0; r <= BoxRows; ++r) Add<BoxLine>(e, {Left, Top + r * FretGap, Right, Top + r * FretGap});
   for (int s = StringCount; s >= 1; --s) {
     if (At(box.Frets, s) == 0) Add<BoxRing>(e, {StringX(s), MarkY, 5});
     if (At(box.Frets, s) == -1) Add<BoxCross>(e, {StringX(s), MarkY, 4});
@@ -112,8 +121,8 @@ ChordBoxDrawing DrawChordBox(const ChordBox& box) {
     Add<BoxText>(e, {Left - 8, RowMiddle(0) + 6, 16, TextAnchor::End, std::to_string(start)});
   }
 
-  // Only what the four rows show: a fret beyond them is left out, as in the diagram text.
-  const auto shown = [&](int fret) { return fret >= start && fret - start < Rows; };
+  // Only what the rows show: a fret beyond them is left out.
+  const auto shown = [&](int fret) { return fret >= start && fret - start < BoxRows; };
   std::vector<Barre> barres;
   for (const Barre& b : box.Barres) {
     if (!shown(b.Fret) || b.Low < 1 || b.High > StringCount || b.Low >= b.High) continue;
@@ -130,8 +139,9 @@ ChordBoxDrawing DrawChordBox(const ChordBox& box) {
   if (box.Fingers) {
     for (int s = StringCount; s >= 1; --s) {
       const int finger = At(*box.Fingers, s);
-      if (finger >= 1 && finger <= 4 && At(box.Frets, s) >= 1) {
-        Add<BoxText>(e, {StringX(s), FingerY, 12, TextAnchor::Middle, std::to_string(finger)});
+      if (finger >= 1 && finger <= ThumbFinger && At(box.Frets, s) >= 1) {
+        Add<BoxText>(e, {StringX(s), FingerY, 12, TextAnchor::Middle,
+                         finger == ThumbFinger ? std::string("T") : std::to_string(finger)});
       }
     }
   }

@@ -14,6 +14,10 @@ namespace velmora {
 inline constexpr int ChordBoxWidth = 140;
 inline constexpr int ChordBoxHeight = 160;
 inline constexpr int FingeredBoxHeight = 172;
+// The frets a box shows.
+inline constexpr int BoxRows = 5;
+// The finger number of the thumb over the top of the neck, drawn T.
+inline constexpr int ThumbFinger = 5;
 
 // One finger laid across strings Low..High (string numbers, Low < High) at a fret.
 struct Barre {
@@ -27,7 +31,7 @@ struct Barre {
 struct ChordBox {
   std::string Title;                          // UTF-8
   std::array<int, 7> Frets{};                 // strings 1..6 ([0] unused): -1 muted, 0 open
-  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1 index .. 4 little
+  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1 index .. 4 little, 5 thumb
   std::vector<Barre> Barres;
   bool LeftHanded = false;  // mirrored: string 1 on the left
 };
@@ -78,10 +82,14 @@ struct ChordBoxDrawing {
   std::vector<BoxElement> Elements;  // in drawing order
 };
 
-// The drawing of a box: the title, six strings and five fret lines, o and x above the strings,
-// the nut (thick) when the box starts at fret 1 or else the start fret beside the first row,
-// the barres, a dot on every other fretted string, and the finger numbers below the strings.
-// It shows the same four frets from the same start fret as the diagram text (DiagramStartFret).
+// The fret a box's first row shows: 1, drawn from the nut, when no fret lies beyond the box's
+// BoxRows; else the lowest fret held, its number beside the first row.
+int BoxStartFret(const std::array<int, 7>& frets);
+
+// The drawing of a box: the title, six strings and BoxRows + 1 fret lines, o and x above the
+// strings, the nut (thick) when the box starts at fret 1 or else the start fret beside the first
+// row (BoxStartFret), the barres, a dot on every other fretted string, and the finger numbers (T
+// for the thumb) below the strings.
 ChordBoxDrawing DrawChordBox(const ChordBox& box);
 
 }  // namespace velmora

@@ -7,10 +7,10 @@ namespace velmora {
 
 namespace {
 
-std::string SixTokens(const std::array<int, 7>& values) {
+std::string SixTokens(const std::array<int, 7>& values, bool fingers) {
   std::string text;
   for (int s = StringCount; s >= 1; --s) {
-    text += values[s] < 0 ? "x" : std::to_string(values[s]);
+    text += values[s] < 0 ? "x" : fingers && values[s] == Thumb ? "T" : std::to_string(values[s]);
     if (s > 1) text += ' ';
   }
   return text;
@@ -18,10 +18,10 @@ std::string SixTokens(const std::array<int, 7>& values) {
 
 }  // namespace
 
-std::string FretsText(const Position& frets) { return SixTokens(frets); }
+std::string FretsText(const Position& frets) { return SixTokens(frets, false); }
 
 std::string FingersText(const std::optional<HandShape>& hand) {
-  return hand ? SixTokens(hand->Finger) : "none";
+  return hand ? SixTokens(hand->Finger, true) : "none";
 }
 
 std::optional<Position> ReadFrets(std::string_view text) {

@@ -12,7 +12,8 @@ namespace velmora {
 // "x 3 2 0 1 0": x muted, 0 open, the fret otherwise.
 std::string FretsText(const Position& frets);
 
-// "x 3 2 0 1 0": x muted, 0 open, 1..4 the finger; "none" when no hand holds the fingering.
+// "x 3 2 0 1 0": x muted, 0 open, 1..4 the finger, T the thumb; "none" when no hand holds the
+// fingering.
 std::string FingersText(const std::optional<HandShape>& hand);
 
 // Six words separated by blanks, tabs or commas, string 6 first: x (or X, or -1) muted, 0..24 the

@@ -5,13 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "fingering/Capo.h"
 #include "fingering/FingerNumbers.h"
 #include "fingering/PlayCost.h"
 #include "fingering/Voicing.h"
 
 namespace velmora {
-
-inline constexpr int MaxCapo = 12;
 
 struct Fingering {
   Position Frets{};               // strings 1..6; with a capo, counted from it
@@ -28,10 +27,13 @@ struct FingeringOptions {
   // A capo on fret 1..MaxCapo (0 none): the chord is what sounds; the fingerings are found with
   // every string that many semitones up, on the frets left above the capo, and counted from it.
   int Capo = 0;
+  // Only the Count easiest (0: all of them), the same as the first Count of all; fewer hands
+  // are worked out for them.
+  int Count = 0;
 };
 
-// The tuning the strings have with a capo on fret capo.
-Tuning CapoTuning(const Tuning& tuning, int capo);
+// How many of a parent chord's easiest fingerings count as its grips.
+inline constexpr int ParentGripCount = 4;
 
 // Sorts by cost, then by the frets (string 6 first), so the order depends on nothing but the
 // fingerings themselves: a shuffled copy ranks the same.
@@ -45,5 +47,11 @@ std::vector<Fingering> RankedFingerings(const ChordToVoice& chord, const Tuning&
 // The first of RankedFingerings, or nothing when the chord has no fingering.
 std::optional<Fingering> EasiestFingering(const ChordToVoice& chord, const Tuning& tuning,
                                           const FingeringOptions& options = {});
+
+// The grips of the chord's parents (ParentChords) that its ranking compares it with.
+ParentGrips GripsOfParents(const ChordToVoice& chord, const Tuning& tuning, int capo = 0);
+
+// The cost the ranking gives one fingering of the chord (frets counted from the capo).
+int FingeringCost(const Position& frets, const ChordToVoice& chord, const Tuning& tuning, int capo = 0);
 
 }  // namespace velmora

@@ -41,6 +41,7 @@ VoicingRules RulesFor(const ChordToVoice& chord) {
   if (chord.Bass) {
     rules.Required |= NoteBitOf(*chord.Bass);
     rules.BassAllowed = NoteBitOf(*chord.Bass);
+    rules.BassLowest = true;
   } else if (count == 4 && has[1] && has[MinorThird] && has[FlatFifth] && has[Sixth]) {
     rules.BassAllowed = chord.Notes.Bits();  // the diminished seventh
   } else {
@@ -53,25 +54,28 @@ namespace {
 
 class WideWalk {
  public:
-  WideWalk(const VoicingRules& rules, const Tuning& tuning, int topFret)
-      : Rules_(rules), Tuning_(tuning), Top_(topFret) {}
+  WideWalk(const VoicingRules& rules, const OpenStrings& strings, int topFret)
+      : Rules_(rules), Strings_(strings), Top_(topFret) {}
 
   std::vector<Position> Run() {
     // With no fret above the nut (a capo at the top) the one window holds open strings only.
     for (Low_ = 1; Low_ <= std::max(Top_, 1); ++Low_) {
       High_ = std::min(Low_ + 3, Top_);
       Candidate_.fill(-1);
-      Walk(StringCount, 0, 0, false, false);
+      Walk(StringCount, 0, 0, false, false, 0);
     }
     return std::move(Found_);
   }
 
  private:
-  int Note(int s, int fret) const { return WrapNote(Tuning_[static_cast<std::size_t>(s)] + fret); }
+  int Note(int s, int fret) const { return WrapNote(Strings_.Notes[static_cast<std::size_t>(s)] + fret); }
+  int Pitch(int s, int fret) const { return Strings_.Pitches[static_cast<std::size_t>(s)] + fret; }
 
   // Strings s..1 are still free; sounding strings so far, their notes, whether one is fretted on
-  // the window's lowest fret, whether one is fretted at all.
-  void Walk(int s, int sounding, std::uint16_t notes, bool onLow, bool fretted) {
+  // the window's lowest fret, whether one is fretted at all, the pitch of the lowest string.
+  void Walk(int s, int sounding, std::uint16_t notes, bool onLow, bool fretted, int bass) {
+    // Each string left sounds one note at most: too few for the notes still wanted.
+    if (BitCount16(static_cast<std::uint16_t>(Rules_.Required & ~notes)) > s) return;
     if (s == 0) {
       if (sounding < 3 || (notes & Rules_.Required) != Rules_.Required) return;
       // Each fingering once: in the window of its lowest fretted fret, or the first when all open.
@@ -83,18 +87,20 @@ class WideWalk {
       const std::uint16_t bit = NoteBitOf(Note(s, fret));
       if ((Rules_.Allowed & bit) == 0) return;
       if (sounding == 0 && (Rules_.BassAllowed & bit) == 0) return;
+      if (sounding > 0 && Rules_.BassLowest && Pitch(s, fret) < bass) return;
       Candidate_[static_cast<std::size_t>(s)] = fret;
-      Walk(s - 1, sounding + 1, notes | bit, onLow || fret == Low_, fretted || fret > 0);
+      Walk(s - 1, sounding + 1, notes | bit, onLow || fret == Low_, fretted || fret > 0,
+           sounding == 0 ? Pitch(s, fret) : bass);
     };
     Candidate_[static_cast<std::size_t>(s)] = -1;
-    Walk(s - 1, sounding, notes, onLow, fretted);
+    Walk(s - 1, sounding, notes, onLow, fretted, bass);
     sound(0);
     for (int fret = Low_; fret <= High_; ++fret) sound(fret);
     Candidate_[static_cast<std::size_t>(s)] = -1;
   }
 
   const VoicingRules& Rules_;
-  const Tuning& Tuning_;
+  const OpenStrings& Strings_;
   int Top_;
   int Low_ = 1, High_ = 1;
   Position Candidate_{};
@@ -103,11 +109,11 @@ class WideWalk {
 
 }  // namespace
 
-std::vector<Position> WideVoicings(const ChordToVoice& chord, const Tuning& tuning, int topFret) {
+std::vector<Position> WideVoicings(const ChordToVoice& chord, const OpenStrings& strings, int topFret) {
   if (topFret < 0 || topFret > FretCount) return {};
   const VoicingRules rules = RulesFor(chord);
   if ((rules.Required & ~rules.Allowed) != 0 || rules.Allowed == 0) return {};
-  return WideWalk(rules, tuning, topFret).Run();
+  return WideWalk(rules, strings, topFret).Run();
 }
 
 }  // namespace velmora

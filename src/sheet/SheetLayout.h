@@ -29,7 +29,7 @@ inline constexpr int MaxColumns = 10;
 struct SheetEntry {
   std::string Title;                          // UTF-8, as the user wrote it
   std::array<int, 7> Frets{};                 // strings 1..6: -1 muted, 0 open
-  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4
+  std::optional<std::array<int, 7>> Fingers;  // strings 1..6: 0 none, 1..4, 5 the thumb
   bool operator==(const SheetEntry&) const = default;
 };
 

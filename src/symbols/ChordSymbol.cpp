@@ -419,7 +419,11 @@ std::string GrammarName(const ChordSymbol& symbol, bool plain) {
 }  // namespace
 
 std::string PrintedName(const ChordSymbol& symbol, const ConfigTables& tables) {
-  const std::string bass = symbol.Bass ? "/" + symbol.Bass->Text() : "";
+  std::string bass;
+  if (symbol.Bass) {
+    bass = '/';
+    bass += symbol.Bass->Text();
+  }
   std::string descriptor = symbol.TypeName;
   if (symbol.ChordType == 0) {
     // A chord type of the grammar's name would be read in its place.

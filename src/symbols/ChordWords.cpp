@@ -97,7 +97,9 @@ std::optional<std::string> FitToSixStrings(WrittenChord& chord) {
   }
   const int count = chord.Notes.Count();
   if (count <= StringCount) return std::nullopt;
-  const std::string counted = "(" + std::to_string(count) + "); a chord on six strings has at most six";
+  std::string counted = "(";  // in steps: g++ 12 warns falsely of overlapping copies otherwise
+  counted += std::to_string(count);
+  counted += "); a chord on six strings has at most six";
   if (chord.Symbol)
     return "more than six different notes in " + Quoted(chord.Symbol->Name, '"') + " " + counted;
   return "more than six different notes " + counted;
@@ -108,6 +110,10 @@ ChordToVoice VoiceOf(const WrittenChord& chord) {
   voice.Notes = chord.Notes;
   voice.Root = chord.Root;
   voice.Bass = chord.Bass;
+  // A slash chord's own notes, without a bass that is none of them (C/Bb is C over Bb): the
+  // ranking keeps it in the grip of that chord.
+  if (chord.Symbol && chord.Bass && !chord.Symbol->NoteSet().Has(*chord.Bass))
+    voice.Notes.Remove(*chord.Bass);
   return voice;
 }
 

@@ -49,7 +49,8 @@ WrittenChord ChordOfSymbol(ChordSymbol symbol);
 // (unless that is its bass), as players do; still more, or note names of more, is an error text.
 std::optional<std::string> FitToSixStrings(WrittenChord& chord);
 
-// The chord as the songbook's search takes it.
+// The chord as the songbook's search takes it: a slash chord's notes are its chord's, a bass
+// that is none of them apart.
 ChordToVoice VoiceOf(const WrittenChord& chord);
 
 }  // namespace velmora

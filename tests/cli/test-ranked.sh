@@ -34,7 +34,7 @@ run positions --ranked Bm
 cp "$tmp/out" "$tmp/ranked"
 diff -u "$golden/positions-ranked-bm-top.txt" <(head -10 "$tmp/ranked") || fail "positions --ranked Bm: top differs"
 token='(x|[0-9]|1[0-9]|2[0-4])'
-finger='(x|[0-4])'
+finger='(x|[0-4]|T)'
 bad="$(sed '$d' "$tmp/ranked" | grep -Ev "^$token( $token){5}  (none|$finger( $finger){5})$" || true)"
 [[ -z "$bad" ]] || fail "positions --ranked Bm: malformed lines: $(head -3 <<<"$bad")"
 [[ -z "$(tail -1 "$tmp/ranked")" ]] || fail "positions --ranked Bm does not end with an empty line"
@@ -45,13 +45,20 @@ run positions --ranked --filter Bm
 (($(wc -l <"$tmp/out") < $(wc -l <"$tmp/ranked"))) || fail "--filter kept every fingering"
 ! grep -q 'none' "$tmp/out" || fail "--filter kept a fingering no hand holds"
 
-# A slash chord: the lowest sounding note of every fingering is the bass.
-run positions --ranked C/G
-lowest_notes="$(sed '$d' "$tmp/out" | awk '{
-  split("4 9 2 7 11 4", open, " ")    # E A D G B E as semitones above C, string 6 first
-  for (s = 1; s <= 6; s++) if ($s != "x") { print (open[s] + $s) % 12; next }
-}' | sort -u)"
-[[ "$lowest_notes" == "7" ]] || fail "C/G: lowest notes $(tr '\n' ' ' <<<"$lowest_notes"), not only G"
+# A slash chord: the lowest sounding pitch of every fingering is the bass, whichever string
+# sounds it (Am/C's open A string lies below a C on string 6).
+for chord in C/G Am/C D/F# G/B; do
+  run positions --ranked "$chord"
+  bass="$(sed -n 's|.*/||p' <<<"$chord")"
+  lowest_notes="$(sed '$d' "$tmp/out" | awk '{
+    split("40 45 50 55 59 64", open, " ")    # E2 A2 D3 G3 B3 E4 as MIDI numbers, string 6 first
+    low = 1000
+    for (s = 1; s <= 6; s++) if ($s != "x" && open[s] + $s < low) low = open[s] + $s
+    split("C C# D D# E F F# G G# A A# B", name, " ")
+    print name[low % 12 + 1]
+  }' | sort -u)"
+  [[ "$lowest_notes" == "$bass" ]] || fail "$chord: lowest pitches $(tr '\n' ' ' <<<"$lowest_notes"), not only $bass"
+done
 run positions C/G
 grep -q '^window' "$tmp/out" || fail "positions C/G found no window"
 
@@ -83,6 +90,32 @@ run positions --ranked --tuning G,C,F,A#,D,G C E G
 diff -u <(grep -Ev '(^| )(2[2-4])( |$)' "$tmp/out") "$tmp/capo" ||
   fail "--capo 3 differs from the strings tuned three semitones up on a neck of 21 frets"
 
+# A song fingered together: ii-V-I in Eb keeps the hand at the first frets for Ebmaj7; --each
+# gives every chord's easiest alone, as --best does; blank lines of - are skipped, a chord with
+# no fingering is an empty line, the capo counts as for --best.
+run positions --song Fm7 Bb7 Ebmaj7
+[[ "$(cat "$tmp/out")" == $'1 3 1 1 1 1  1 3 1 1 1 1\nx 1 3 1 3 1  x 1 3 1 4 1\nx x 1 3 3 3  x x 1 3 3 3' ]] ||
+  fail "positions --song Fm7 Bb7 Ebmaj7: $(cat "$tmp/out")"
+(cd "$tmp/work" && printf 'Fm7\n\nBb7\n  \nEbmaj7\n' | "$cli" positions --song -) >"$tmp/batch" || fail "positions --song - failed"
+diff -u "$tmp/out" "$tmp/batch" || fail "positions --song - differs from the arguments"
+run positions --song --each Fm7 Bb7 Ebmaj7
+cp "$tmp/out" "$tmp/each"
+(cd "$tmp/work" && printf 'Fm7\nBb7\nEbmaj7\n' | "$cli" positions --best -) >"$tmp/best-each" || fail "--best - failed"
+diff -u "$tmp/best-each" "$tmp/each" || fail "positions --song --each differs from --best"
+[[ "$(tail -1 "$tmp/each")" == "x 6 8 7 8 6  x 1 3 2 4 1" ]] || fail "--each Ebmaj7: $(tail -1 "$tmp/each")"
+run positions --song "C E G" "D: C E G" Am
+[[ "$(cat "$tmp/out")" == $'x 3 2 0 1 0  x 3 2 0 1 0\n\nx 0 2 2 1 0  x 0 2 3 1 0' ]] || fail "a song with no fingering of D:C E G: $(cat "$tmp/out")"
+run positions --song --capo 2 A E
+[[ "$(cat "$tmp/out")" == $'3 2 0 0 0 3  2 1 0 0 0 3\nx x 0 2 3 2  x x 0 1 3 2' ]] || fail "positions --song --capo 2 A E: $(cat "$tmp/out")"
+refuse positions "--each goes with --song" --each C
+refuse positions "give only one of --ranked, --best and --song" --song --best C
+refuse positions "give the chords of the song" --song
+refuse positions 'unknown chord "Cmj7"' --song C Cmj7
+status=0
+printf 'C\nCmj7\n' | (cd "$tmp/work" && "$cli" positions --song -) >"$tmp/out" 2>"$tmp/err" || status=$?
+[[ $status -eq 2 && ! -s "$tmp/out" ]] || fail "a song with a bad line: status $status, printed $(cat "$tmp/out")"
+grep -q 'line 2: unknown chord "Cmj7"' "$tmp/err" || fail "song batch error: $(cat "$tmp/err")"
+
 # --config names where the chord types come from.
 printf '^maj,1,5,8,1,5,8\r\n^power,1,8,1,8,1,8\r\n~u,1,1,1,1,1,1,1,1,1,1,1,1\r\n%%Standard,5,10,3,8,12,5\r\n' \
   >"$tmp/own.cfg"
@@ -107,6 +140,10 @@ run diagrams --capo 12 --svg "$tmp/boxes" E
 boxes=$(wc -l <"$tmp/out")
 run positions --capo 12 E
 (($(grep -cv -e '^window' -e '^$' "$tmp/out") == boxes)) || fail "diagrams --capo 12: $boxes diagrams, positions differ"
+# Their pictures are titled as the chord sounds, with the shape played above the capo.
+rm "$tmp/boxes/"*
+run diagrams --capo 2 --svg "$tmp/boxes" A
+grep -q '>A (G shape)</text>' "$tmp/boxes/001-A.svg" || fail "diagrams --capo 2 A: no 'A (G shape)' title"
 # A symbol names its diagrams as typed.
 run diagrams C/G
 [[ "$(sed -n 4p "$tmp/out" | tr -s ' ')" == " C/G C/G C/G C/G C/G C/G C/G " ]] || fail "diagrams C/G: $(sed -n 4p "$tmp/out")"

@@ -34,17 +34,41 @@ texts="$(grep -o '<text[^>]*>[^<]*</text>' "$tmp/work/flats.svg" | sed 's/<[^>]*
 [[ "$texts" == "Tuning E A D G B E Bb Eb7 A# C7(b9,#11) E5 " ]] || fail "flat sheet texts: $texts"
 
 # Left-handed with a capo: the golden boxes are mirrored and show the fingering above the capo,
-# the one positions prints first on the raised strings; the heading names the capo.
+# titled as the chords sound with the shapes played (A from the G shape, E from the D shape);
+# the heading names the capo.
 sheet --left-handed --capo 2 --output left-capo.svg "A C# E" "E G# B"
 diff -u "$golden/sheet/left-capo.svg" "$tmp/work/left-capo.svg" || fail "left-capo.svg differs"
 grep -q '>Tuning E A D G B E, capo 2<' "$tmp/work/left-capo.svg" || fail "no capo in the heading"
 (cd "$tmp/work" && "$cli" positions --tuning F#,B,E,A,C#,F# A C# E) | sed -n 2p >"$tmp/capo-first"
 [[ "$(cat "$tmp/capo-first")" == "x x x 0 0 10" ]] || fail "the finder's first A above a capo at 2 is $(cat "$tmp/capo-first")"
+grep -q '>A (G shape)<' "$tmp/work/left-capo.svg" || fail "no 'A (G shape)' title under the capo"
 sheet --capo 2 --output capo.svg "A C# E" "E G# B"
 sheet --tuning F#,B,E,A,C#,F# --output raised.svg "A C# E" "E G# B"
-diff <(grep -v '>Tuning' "$tmp/work/capo.svg") <(grep -v '>Tuning' "$tmp/work/raised.svg") >/dev/null ||
+diff <(grep -v '>Tuning' "$tmp/work/capo.svg" | sed 's/ ([^<]* shape)</</') \
+  <(grep -v '>Tuning' "$tmp/work/raised.svg") >/dev/null ||
   fail "with a capo at 2 the boxes differ from those on strings tuned two semitones up"
 cmp -s "$tmp/work/capo.svg" "$tmp/work/left-capo.svg" && fail "--left-handed changed nothing"
+
+# The chords are fingered as a song: in ii-V-I in Eb, Ebmaj7 stays at the first frets by Fm7 and
+# Bb7, the small D shape x x 1 3 3 3 (fingers 1 3 3 3); --each draws it as it is easiest alone,
+# the A-shape barre at fret 6, x 6 8 7 8 6 (its box from fret 6, fingers 1 3 2 4 1). A chord
+# given again is drawn once, as where it first appears.
+# box_fingers FILE NAME: the texts after NAME's title up to the next title: a start fret, then
+# the finger numbers.
+box_fingers() {
+  grep -o '<text[^>]*>[^<]*</text>' "$1" | sed 's/<[^>]*>//g' | awk -v name="$2" '
+    $0 == name { on = 1; next } on && /^[0-9T]$/ { printf "%s ", $0; next } on { exit }'
+}
+sheet --config "$root/resources/chords.cfg" --output song.svg Fm7 Bb7 Ebmaj7 Fm7 Ebmaj7
+[[ "$(box_fingers "$tmp/work/song.svg" Ebmaj7)" == "1 3 3 3 " ]] ||
+  fail "song Ebmaj7 fingers: $(box_fingers "$tmp/work/song.svg" Ebmaj7)"
+[[ "$(grep -c '>Ebmaj7<' "$tmp/work/song.svg")" == 1 ]] || fail "Ebmaj7 is not drawn once in the song"
+sheet --config "$root/resources/chords.cfg" --each --output each.svg Fm7 Bb7 Ebmaj7 Fm7 Ebmaj7
+[[ "$(box_fingers "$tmp/work/each.svg" Ebmaj7)" == "6 1 3 2 4 1 " ]] ||
+  fail "--each Ebmaj7 fingers: $(box_fingers "$tmp/work/each.svg" Ebmaj7)"
+# The thumb over the top is drawn T: D/F# with the thumb on the F#, string 5 damped by it.
+sheet --config "$root/resources/chords.cfg" --output thumb.svg D/F#
+[[ "$(box_fingers "$tmp/work/thumb.svg" D/F#)" == "T 1 3 2 " ]] || fail "D/F# fingers: $(box_fingers "$tmp/work/thumb.svg" D/F#)"
 
 # A tuning name comes from the configuration and is named in the heading.
 cp "$root/resources/chords.cfg" "$tmp/work/chords.cfg"

@@ -79,17 +79,57 @@ TEST(ChordBoxTest, StartsAtTheNutOrNamesItsStartFret) {
   // At fret 8: the number beside the first row, right-aligned left of the strings, and no nut.
   const ChordBoxDrawing high = DrawChordBox(ChordBoxOf("C", Low({8, 10, 10, 9, 8, 8})));
   EXPECT_TRUE(All<BoxBar>(high).empty());
-  EXPECT_THAT(All<BoxText>(high), ::testing::Contains(BoxText{22, 68, 16, TextAnchor::End, "8"}));
+  EXPECT_THAT(All<BoxText>(high), ::testing::Contains(BoxText{22, 66, 16, TextAnchor::End, "8"}));
 }
 
-TEST(ChordBoxTest, MarksOpenAndMutedStringsAndDotsTheFrettedOnesWithinFourFrets) {
-  // String 6 at x 30 ... string 1 at x 110; rows 24 apart from y 50.
+// One rule for every box: no fret beyond the box's five rows, drawn from the nut; else from the
+// lowest fret held, its number beside the first row.
+TEST(ChordBoxTest, IsDrawnFromTheNutWhenItsFretsFitTheBox) {
+  struct Case {
+    const char* Chord;
+    std::array<int, 6> Frets;  // string 6 first
+    int Start;
+  };
+  const Case cases[] = {
+      {"Am9 with open strings under fret 5", {5, 3, 2, 0, 0, 0}, 1},
+      {"F#m barred at 2", {2, 4, 4, 2, 2, 2}, 1},
+      {"F#m7 barred at 2, top string open", {2, 4, 2, 2, 2, 0}, 1},
+      {"C, the A-shape barre at 3 reaching fret 5", {-1, 3, 5, 5, 5, 3}, 1},
+      {"open E", {0, 2, 2, 1, 0, 0}, 1},
+      {"all open", {0, 0, 0, 0, 0, 0}, 1},
+      {"all muted", {-1, -1, -1, -1, -1, -1}, 1},
+      {"D, the C-shape barre reaching fret 5", {-1, 5, 4, 2, 3, 2}, 1},
+      {"E7#9 from fret 6", {-1, 7, 6, 7, 8, -1}, 6},
+      {"A, the E-shape barre at 5", {5, 7, 7, 6, 5, 5}, 5},
+      {"Em with open strings under fret 7", {0, 7, 9, 9, 8, 7}, 7},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BoxStartFret(Low(c.Frets)), c.Start) << c.Chord;
+    const ChordBoxDrawing d = DrawChordBox(ChordBoxOf("x", Low(c.Frets)));
+    const bool nut = !All<BoxBar>(d).empty();
+    EXPECT_EQ(nut, c.Start == 1) << c.Chord;
+    const std::vector<std::string> texts = Texts(d);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::to_string(c.Start)), c.Start == 1 ? 0 : 1)
+        << c.Chord;
+  }
+}
+
+TEST(ChordBoxTest, TheThumbIsWrittenT) {
+  // F with the thumb over the top: T x 3 2 1 1.
+  const ChordBoxDrawing d = DrawChordBox(ChordBoxOf("F", Low({1, -1, 3, 2, 1, 1}), Low({5, -1, 3, 2, 1, 1})));
+  EXPECT_THAT(Texts(d), ::testing::ElementsAre("F", "T", "3", "2", "1", "1"));
+  EXPECT_THAT(All<BoxBar>(d), ::testing::Contains(BoxBar{94 - 6, 54, 16 + 12, 12, 6}));  // the index on 2-1
+}
+
+TEST(ChordBoxTest, MarksOpenAndMutedStringsAndDotsTheFrettedOnesWithinItsFiveFrets) {
+  // String 6 at x 30 ... string 1 at x 110; rows 20 apart from y 50.
   const ChordBoxDrawing d = DrawChordBox(ChordBoxOf("x", Low({-1, 0, 2, 2, 7, 3})));
   EXPECT_THAT(All<BoxCross>(d), ::testing::ElementsAre(BoxCross{30, 38, 4}));
   EXPECT_THAT(All<BoxRing>(d), ::testing::ElementsAre(BoxRing{46, 38, 5}));
-  // The box starts at fret 2; fret 7 is beyond its four rows and left out, as in the diagram text.
+  // Fret 7 lies beyond the nut's five rows: the box starts at fret 2, whose five rows still leave
+  // fret 7 out.
   EXPECT_THAT(All<BoxDot>(d),
-              ::testing::ElementsAre(BoxDot{62, 62, 6}, BoxDot{78, 62, 6}, BoxDot{110, 86, 6}));
+              ::testing::ElementsAre(BoxDot{62, 60, 6}, BoxDot{78, 60, 6}, BoxDot{110, 80, 6}));
   EXPECT_EQ(d.Height, ChordBoxHeight);
 }
 
@@ -97,10 +137,10 @@ TEST(ChordBoxTest, ABarreIsOneBarOverItsStringsAndTheFingersStandBelowThem) {
   const ChordBoxDrawing d = DrawChordBox(ChordBoxOf("F", Low({1, 3, 3, 2, 1, 1}), Low({1, 3, 4, 2, 1, 1})));
   EXPECT_EQ(d.Height, FingeredBoxHeight);
   // The bar spans string 6 to string 1 in the first row, as thick as a dot and round-ended.
-  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{29, 45, 82, 5, 0}, BoxBar{24, 56, 92, 12, 6}));
+  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{29, 45, 82, 5, 0}, BoxBar{24, 54, 92, 12, 6}));
   // Only the strings the other fingers hold get dots.
   EXPECT_THAT(All<BoxDot>(d),
-              ::testing::ElementsAre(BoxDot{46, 110, 6}, BoxDot{62, 110, 6}, BoxDot{78, 86, 6}));
+              ::testing::ElementsAre(BoxDot{46, 100, 6}, BoxDot{62, 100, 6}, BoxDot{78, 80, 6}));
   std::vector<BoxText> fingers = All<BoxText>(d);
   fingers.erase(fingers.begin());  // the title
   EXPECT_THAT(fingers, ::testing::ElementsAre(BoxText{30, 163, 12, TextAnchor::Middle, "1"},
@@ -120,13 +160,13 @@ TEST(ChordBoxTest, LeftHandedPutsStringOneOnTheLeft) {
   const Frets fingers = Low({1, 3, 1, 1, 1, 1});
   const ChordBoxDrawing d = DrawChordBox(ChordBoxOf("Am7", frets, fingers, true));
   EXPECT_THAT(All<BoxDot>(d),
-              ::testing::ElementsAre(BoxDot{94, 110, 6}));  // string 5, now second from the right
-  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{24, 56, 92, 12, 6}));
+              ::testing::ElementsAre(BoxDot{94, 100, 6}));  // string 5, now second from the right
+  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{24, 54, 92, 12, 6}));
   const std::vector<BoxText> texts = All<BoxText>(d);
   ASSERT_EQ(texts.size(), 8u);
   EXPECT_EQ(texts[0], (BoxText{70, 24, 18, TextAnchor::Middle, "Am7"}));
   // The start fret moves to the right of the strings, starting there.
-  EXPECT_EQ(texts[1], (BoxText{118, 68, 16, TextAnchor::Start, "5"}));
+  EXPECT_EQ(texts[1], (BoxText{118, 66, 16, TextAnchor::Start, "5"}));
   // Finger numbers from string 6 (now on the right) to string 1 (on the left).
   EXPECT_EQ(texts[2], (BoxText{110, 163, 12, TextAnchor::Middle, "1"}));
   EXPECT_EQ(texts[3], (BoxText{94, 163, 12, TextAnchor::Middle, "3"}));
@@ -141,16 +181,17 @@ TEST(ChordBoxTest, GivenBarresOutsideTheBoxOrMalformedAreLeftOut) {
   ChordBox box = ChordBoxOf("C", Low({-1, 3, 5, 5, 5, 3}));
   box.Barres = {{3, 1, 5}, {9, 1, 3}, {5, 4, 2}, {5, 0, 3}};
   const ChordBoxDrawing d = DrawChordBox(box);
-  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{40, 56, 76, 12, 6}));
+  // Fret 5 is the nut's fifth row: the nut, the bar on fret 3 in the third row, the dots in the fifth.
+  EXPECT_THAT(All<BoxBar>(d), ::testing::ElementsAre(BoxBar{29, 45, 82, 5, 0}, BoxBar{40, 94, 76, 12, 6}));
   EXPECT_THAT(All<BoxDot>(d),
-              ::testing::ElementsAre(BoxDot{62, 110, 6}, BoxDot{78, 110, 6}, BoxDot{94, 110, 6}));
+              ::testing::ElementsAre(BoxDot{62, 140, 6}, BoxDot{78, 140, 6}, BoxDot{94, 140, 6}));
 }
 
 TEST(ChordBoxSvgTest, BarsAndFingerNumbersInTheSvg) {
   const std::string svg =
       ChordBoxSvg(DrawChordBox(ChordBoxOf("F", Low({1, 3, 3, 2, 1, 1}), Low({1, 3, 4, 2, 1, 1}))));
   EXPECT_NE(svg.find("width=\"140\" height=\"172\" viewBox=\"0 0 140 172\""), std::string::npos) << svg;
-  EXPECT_NE(svg.find("<rect x=\"24\" y=\"56\" width=\"92\" height=\"12\" rx=\"6\" fill=\"#000\"/>"),
+  EXPECT_NE(svg.find("<rect x=\"24\" y=\"54\" width=\"92\" height=\"12\" rx=\"6\" fill=\"#000\"/>"),
             std::string::npos)
       << svg;
   EXPECT_NE(svg.find("<text x=\"62\" y=\"163\" font-family=\"sans-serif\" font-size=\"12\" "

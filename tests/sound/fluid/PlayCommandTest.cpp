@@ -148,40 +148,46 @@ TEST_P(PlayMidiTest, WritesTheNotesAtTheirTimes) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, PlayMidiTest,
-    ::testing::Values(MidiCase{"StrumsOfABatch",
-                               {"-"},
-                               "C E G\nA C E\n",
-                               25,
-                               {{0, 48},
-                                {35, 52},
-                                {70, 55},
-                                {105, 60},
-                                {140, 64},
-                                {2000, 45},
-                                {2035, 52},
-                                {2070, 57},
-                                {2105, 60},
-                                {2140, 64}}},
-                      // A symbol is its notes: C is C E G, x 3 2 0 1 0.
-                      MidiCase{"Symbol", {"C"}, "", 25, {{0, 48}, {35, 52}, {70, 55}, {105, 60}, {140, 64}}},
-                      // The bass of a slash chord is the lowest note: x x x 0 1 0, G3 C4 E4.
-                      MidiCase{"SlashChord", {"C/G"}, "", 25, {{0, 55}, {35, 60}, {70, 64}}},
-                      // Above a capo on fret 2, A is found as x x x 0 0 10 counted from the capo:
-                      // every string two semitones up, A3 C#4 E5.
-                      MidiCase{
-                          "SymbolAboveACapo", {"--capo", "2", "A"}, "", 25, {{0, 57}, {35, 61}, {70, 76}}},
-                      // What Ctrl lights: keys 22 26 29.
-                      MidiCase{"PianoChord", {"--piano", "A", "C", "E"}, "", 0, {{0, 69}, {0, 72}, {0, 76}}},
-                      MidiCase{"ListedScale",
-                               {"--root", "A", "--scale", "min. pent"},
-                               "",
-                               25,
-                               {{0, 57}, {250, 60}, {500, 62}, {750, 64}, {1000, 67}, {1250, 69}}},
-                      MidiCase{"UserScale",
-                               {"--root", "D", "--user", "D", "E", "A"},
-                               "",
-                               25,
-                               {{0, 50}, {250, 52}, {500, 57}, {750, 62}}}),
+    ::testing::Values(
+        MidiCase{"StrumsOfABatch",
+                 {"-"},
+                 "C E G\nA C E\n",
+                 25,
+                 {{0, 48},
+                  {35, 52},
+                  {70, 55},
+                  {105, 60},
+                  {140, 64},
+                  {2000, 45},
+                  {2035, 52},
+                  {2070, 57},
+                  {2105, 60},
+                  {2140, 64}}},
+        // A symbol is its notes: C is C E G, x 3 2 0 1 0.
+        MidiCase{"Symbol", {"C"}, "", 25, {{0, 48}, {35, 52}, {70, 55}, {105, 60}, {140, 64}}},
+        // The bass of a slash chord is the lowest note: C with G on string 6, 3 3 2 0 1 0,
+        // G2 C3 E3 G3 C4 E4.
+        MidiCase{
+            "SlashChord", {"C/G"}, "", 25, {{0, 43}, {35, 48}, {70, 52}, {105, 55}, {140, 60}, {175, 64}}},
+        // Above a capo on fret 2, A is played from the G shape, 3 2 0 0 0 3 counted from the
+        // capo: every string two semitones up, A2 C#3 E3 A3 C#4 A4.
+        MidiCase{"SymbolAboveACapo",
+                 {"--capo", "2", "A"},
+                 "",
+                 25,
+                 {{0, 45}, {35, 49}, {70, 52}, {105, 57}, {140, 61}, {175, 69}}},
+        // What Ctrl lights: keys 22 26 29.
+        MidiCase{"PianoChord", {"--piano", "A", "C", "E"}, "", 0, {{0, 69}, {0, 72}, {0, 76}}},
+        MidiCase{"ListedScale",
+                 {"--root", "A", "--scale", "min. pent"},
+                 "",
+                 25,
+                 {{0, 57}, {250, 60}, {500, 62}, {750, 64}, {1000, 67}, {1250, 69}}},
+        MidiCase{"UserScale",
+                 {"--root", "D", "--user", "D", "E", "A"},
+                 "",
+                 25,
+                 {{0, 50}, {250, 52}, {500, 57}, {750, 62}}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
 struct ErrorCase {
