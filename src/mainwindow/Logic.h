@@ -96,6 +96,13 @@ class Logic {
   // sound. Every later sound is still tried: the synthesizer says when it is back.
   void SoundUnavailable(const std::string& message);
 
+  // --- A chord from the songbook (PutChord.cpp) -------------------------------------------------
+  // In chord mode, puts the frets (strings 1..6: -1 muted, 0 open) on the strings as presses of
+  // each string would, and ends as a press does: the chord is named in the Chord and Inversion
+  // boxes, and strummed when "Play each new chord" is on. In scale mode it does nothing, as a
+  // press on the strings does nothing there.
+  void PutChord(const Position& frets);
+
   // --- Diagram commands (Menus.cpp) -------------------------------------------------------------
   void ClearDiagrams();
   void AddChordDiagram();

@@ -1,0 +1,22 @@
+// A chord from outside the window (the songbook's current chord) put on the strings, as if each
+// string had been pressed there.
+#include "mainwindow/Logic.h"
+#include "screen/Marks.h"
+
+namespace velmora {
+
+void Logic::PutChord(const Position& frets) {
+  if (G_.Mode != 1) return;
+  const std::vector<int> strings = StringPitches();
+  for (int s = 1; s <= StringCount; ++s) {
+    const int fret = frets[static_cast<std::size_t>(s)];
+    if (fret < -1 || fret > FretCount || fret == G_.Frets[s]) continue;
+    TakeOffStringMark(G_, Gfx_, s);
+    G_.Frets[s] = fret;
+    ShowStringMark(G_, Gfx_, s);
+  }
+  NotesFromFrets();
+  StrumIfNew(strings);
+}
+
+}  // namespace velmora
