@@ -45,8 +45,8 @@ constexpr const char* Usage =
     "  --config FILE   the configuration (default: chords.cfg in the working directory)\n"
     "Instead of the notes, a chord symbol as lead sheets write it (Am7, Bb, C7(b9), C/G).\n"
     "The first note is the root unless --root NOTE or a leading 'NOTE:' gives another. The\n"
-    "SoundFont is the first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 found in\n"
-    "/usr/share/sounds/sf2 (or in the folders of VELMORA_SOUNDFONT_PATH).\n";
+    "SoundFont is the first of default-GM.sf2, FluidR3_GM.sf2 and TimGM6mb.sf2 that loads, found\n"
+    "in /usr/share/sounds/sf2 (or in the folders of VELMORA_SOUNDFONT_PATH).\n";
 
 // How long the sound of the last note is waited for after it ends.
 constexpr int TailMs = 1000;

@@ -74,7 +74,7 @@ constexpr Command CommandOf(int key, int mode) {
 }  // namespace
 
 void Logic::FormKeyDown(int key) {
-  const std::vector<int> strings = StringPitches();
+  const Sounding before = NowSounding();
   // The mode is read once: a key that switches it runs nothing of the new mode.
   switch (CommandOf(key, G_.Mode)) {
     case Command::None:
@@ -146,7 +146,7 @@ void Logic::FormKeyDown(int key) {
       PlayKeyboard();
       break;
   }
-  StrumIfNew(strings);
+  PlayIfNew(before);
 }
 
 }  // namespace velmora

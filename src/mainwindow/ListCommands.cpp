@@ -19,7 +19,7 @@ void Logic::ListBoxClick(ListId list, int row) {
   const ListBoxState& state = Lists_[list];
   if (!state.Enabled || row < 0 || row >= static_cast<int>(state.Items.size())) return;
   Lists_.Select(list, row);
-  const std::vector<int> strings = StringPitches();
+  const Sounding before = NowSounding();
   switch (list) {
     case ListId::ListBox1:
       ListBox1Click();
@@ -34,7 +34,7 @@ void Logic::ListBoxClick(ListId list, int row) {
       ListBox4Click();
       break;
   }
-  StrumIfNew(strings);
+  PlayIfNew(before);
 }
 
 void Logic::ListBox1Click() {

@@ -86,10 +86,14 @@ class Logic {
   void PlayFretboard();
   void PlayKeyboard();
   // The check item "Play each new chord": after any operation that changes the notes of the
-  // strings in chord mode, the new fingering is strummed as P strums it. Off at start-up.
+  // strings in chord mode, the new fingering is strummed as P strums it; a chord made on the
+  // keyboard, which leaves the strings as they were (or one no string can play), sounds on the
+  // piano as K plays it. Off at start-up.
   void SetPlayEachNewChord(bool on) { PlayEachNewChord_ = on; }
   bool PlaysEachNewChord() const { return PlayEachNewChord_; }
-  // The sound is unavailable: the message is shown once, and nothing sounds afterwards.
+  // The sound is unavailable: the message is shown for the first problem, and again only after
+  // the user has asked for sound once more (P, K, or their menu items), never for a new chord's
+  // sound. Every later sound is still tried: the synthesizer says when it is back.
   void SoundUnavailable(const std::string& message);
 
   // --- A chord from the songbook (PutChord.cpp) -------------------------------------------------
@@ -119,11 +123,16 @@ class Logic {
   // Runs a diagram command and mirrors the text to the diagram window once, at its end.
   template <typename Command>
   void WithDiagrams(Command command);
-  // The pitches the strings sound now (the strum of the fingering), and after an operation the
-  // strum when "Play each new chord" is on and they have changed.
-  std::vector<int> StringPitches() const;
-  void StrumIfNew(const std::vector<int>& before);
-  void Play(const NotePlan& plan);
+  // What the strings and the lit keys sound now; after an operation, the new chord when "Play
+  // each new chord" is on and it has changed.
+  struct Sounding {
+    std::vector<int> Strings;
+    std::vector<int> Keys;
+  };
+  Sounding NowSounding() const;
+  void PlayIfNew(const Sounding& before);
+  // asked: the user asked for this sound, so a problem with it may be told again.
+  void Play(const NotePlan& plan, bool asked);
   // After every list command and list step: the keys go to the main window again.
   void FocusHolder() { Shell_.FocusHolder(); }
 
@@ -135,7 +144,7 @@ class Logic {
   ListBoxes Lists_;
   DiagramText Diagrams_;
   Synth* Sound_ = nullptr;
-  bool SoundOff_ = false;
+  bool TellSoundProblem_ = true;
   bool PlayEachNewChord_ = false;
 };
 

@@ -15,9 +15,9 @@ void Logic::WithDiagrams(Command command) {
 }
 
 void Logic::Mode1Click() {
-  const std::vector<int> strings = StringPitches();
+  const Sounding before = NowSounding();
   SwitchMode();
-  StrumIfNew(strings);
+  PlayIfNew(before);
 }
 
 void Logic::Help1Click() { Shell_.ShowWindow(WindowId::About); }

@@ -21,7 +21,7 @@ void MuteAllStrings(Globals& g, Gfx& gfx) {
 void Logic::FormMouseDown(int x, int y, MouseButton button) {
   using geometry::Zone;
   const Zone zone = geometry::ZoneAt(x, y);
-  const std::vector<int> strings = StringPitches();
+  const Sounding before = NowSounding();
   if (G_.Mode == 1) {
     switch (zone) {
       case Zone::Keyboard:
@@ -44,7 +44,7 @@ void Logic::FormMouseDown(int x, int y, MouseButton button) {
   } else if (zone == Zone::TuningColumn) {
     TuningClick(x, y, button);
   }
-  StrumIfNew(strings);
+  PlayIfNew(before);
 }
 
 void Logic::KeyboardClick(int x, int y, MouseButton button) {

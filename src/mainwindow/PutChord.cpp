@@ -7,7 +7,7 @@ namespace velmora {
 
 void Logic::PutChord(const Position& frets) {
   if (G_.Mode != 1) return;
-  const std::vector<int> strings = StringPitches();
+  const Sounding before = NowSounding();
   for (int s = 1; s <= StringCount; ++s) {
     const int fret = frets[static_cast<std::size_t>(s)];
     if (fret < -1 || fret > FretCount || fret == G_.Frets[s]) continue;
@@ -16,7 +16,7 @@ void Logic::PutChord(const Position& frets) {
     ShowStringMark(G_, Gfx_, s);
   }
   NotesFromFrets();
-  StrumIfNew(strings);
+  PlayIfNew(before);
 }
 
 }  // namespace velmora

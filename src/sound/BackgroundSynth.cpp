@@ -1,4 +1,4 @@
-// The worker thread that makes the synthesizer and passes it the plans.
+// The worker thread that makes the synthesizer, passes it the plans and lets it rest.
 #include "sound/BackgroundSynth.h"
 
 #include <utility>
@@ -14,8 +14,8 @@ SoundProblem NoSynth() {
 
 }  // namespace
 
-BackgroundSynth::BackgroundSynth(Maker make, ProblemListener onProblem)
-    : Make_(std::move(make)), OnProblem_(std::move(onProblem)) {}
+BackgroundSynth::BackgroundSynth(Maker make, ProblemListener onProblem, Clock clock)
+    : Make_(std::move(make)), OnProblem_(std::move(onProblem)), Clock_(std::move(clock)) {}
 
 BackgroundSynth::~BackgroundSynth() {
   {
@@ -29,7 +29,7 @@ BackgroundSynth::~BackgroundSynth() {
 std::optional<SoundProblem> BackgroundSynth::Play(const NotePlan& plan) {
   {
     const std::lock_guard lock(Mutex_);
-    if (Problem_) return Problem_;
+    if (FailedAt_ && Clock_() - *FailedAt_ < RetryAfter) return std::nullopt;
     Pending_ = plan;
     if (!Worker_.joinable()) Worker_ = std::thread([this] { Work(); });
   }
@@ -51,11 +51,22 @@ std::optional<SoundProblem> BackgroundSynth::RenderBlocks(const NotePlan& plan, 
 
 void BackgroundSynth::Work() {
   const std::unique_ptr<Synth> synth = Make_();
+  // When the synthesizer is next asked to rest, while a plan has played.
+  bool restDue = false;
+  auto restAt = std::chrono::steady_clock::now();
   for (;;) {
     NotePlan plan;
     {
       std::unique_lock lock(Mutex_);
-      Wake_.wait(lock, [this] { return Stop_ || Pending_.has_value(); });
+      const auto due = [this] { return Stop_ || Pending_.has_value(); };
+      if (!restDue) {
+        Wake_.wait(lock, due);
+      } else if (!Wake_.wait_until(lock, restAt, due)) {
+        lock.unlock();
+        restDue = !synth->Rest();
+        restAt = std::chrono::steady_clock::now() + RestCheck;
+        continue;
+      }
       // A plan handed over just before the end still plays: its Play said it would.
       if (!Pending_) return;
       plan = std::move(*Pending_);
@@ -64,14 +75,17 @@ void BackgroundSynth::Work() {
     std::optional<SoundProblem> problem =
         synth ? synth->Play(plan)
               : SoundProblem{SoundProblem::Kind::NoSynth, "No sound: the synthesizer could not be made."};
+    {
+      const std::lock_guard lock(Mutex_);
+      FailedAt_ = problem ? std::optional(Clock_()) : std::nullopt;
+      // What came while the try failed waits for the next Play.
+      if (problem) Pending_.reset();
+    }
+    restDue = !problem;
     if (problem) {
-      {
-        const std::lock_guard lock(Mutex_);
-        Problem_ = problem;
-        Pending_.reset();
-      }
       if (OnProblem_) OnProblem_(*problem);
-      return;
+    } else {
+      restAt = std::chrono::steady_clock::now() + std::chrono::milliseconds(plan.EndMs());
     }
   }
 }

@@ -42,12 +42,13 @@ int NotePlan::EndMs() const {
 
 NotePlan StrumPlan(const std::array<int, 7>& frets, const std::array<int, 7>& tuning) {
   NotePlan plan{SteelGuitarProgram, {}};
+  int start = 0;
   for (int s = StringCount; s >= 1; --s) {
     const int fret = frets[static_cast<std::size_t>(s)];
     if (fret < 0) continue;
-    const int start = (StringCount - s) * StrumStepMs;
     plan.Notes.push_back(
         {StringPitch(s, tuning[static_cast<std::size_t>(s)], fret), GuitarVelocity, start, RingMs - start});
+    start += StrumStepMs;
   }
   return plan;
 }

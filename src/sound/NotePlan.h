@@ -40,8 +40,9 @@ struct NotePlan {
   bool Empty() const { return Notes.empty(); }
 };
 
-// The fingering strummed from string 6 to string 1, one step apart per string; a muted string
-// (-1) keeps its step and stays silent. frets and tuning hold strings 1..6 ([0] unused).
+// The fingering strummed from string 6 to string 1, one step apart per sounding string: the strum
+// starts with the first string that sounds, and a muted string (-1) is passed over. frets and tuning hold
+// strings 1..6 ([0] unused).
 NotePlan StrumPlan(const std::array<int, 7>& frets, const std::array<int, 7>& tuning);
 
 // The scale upward over one octave from its root (in the octave of keys 1..12), then the root an

@@ -53,6 +53,9 @@ class Synth {
   // Plays the plan from now on and returns at once, cutting off whatever still rings. Nothing,
   // or why nothing can sound.
   virtual std::optional<SoundProblem> Play(const NotePlan& plan) = 0;
+  // Asked once the last plan has ended: lets go of the sound device (corks or closes it) when
+  // nothing rings any more, until the next Play. False while something still rings: ask again.
+  virtual bool Rest() { return true; }
   // The plan rendered offline with no device, until its last note has died away.
   virtual std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) = 0;
   // The same sound handed over block by block as it is made, so that however long the plan, its

@@ -15,6 +15,7 @@ class ModuleSynth final : public Synth {
  public:
   explicit ModuleSynth(Synth* inner) : Inner_(inner) {}
   std::optional<SoundProblem> Play(const NotePlan& plan) override { return Inner_->Play(plan); }
+  bool Rest() override { return Inner_->Rest(); }
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override { return Inner_->Render(plan); }
   std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override {
     return Inner_->RenderBlocks(plan, take);
@@ -61,8 +62,15 @@ std::unique_ptr<Synth> LoadSynthModule(const std::vector<std::string>& paths) {
     }
     if (Synth* synth = make()) return std::make_unique<ModuleSynth>(synth);
   }
-  return std::make_unique<MissingSynth>("No sound: the FluidSynth synthesizer cannot be loaded (" + why +
-                                        "). Install libfluidsynth3, or reinstall Velmora.");
+  return std::make_unique<MissingSynth>(NoSynthModuleMessage(why));
+}
+
+std::string NoSynthModuleMessage(const std::string& why) {
+  // The loader names a library the module needs when that one is missing; anything else is the
+  // module's own fault.
+  const bool libraryMissing = why.find("libfluidsynth") != std::string::npos;
+  return "No sound: the FluidSynth synthesizer cannot be loaded (" + why + "). " +
+         (libraryMissing ? "Install libfluidsynth3." : "Reinstall Velmora.");
 }
 
 }  // namespace velmora

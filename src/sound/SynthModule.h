@@ -27,4 +27,8 @@ std::vector<std::string> SynthModulePaths(const std::string& programPath, const 
 // every Play with the problem, saying what to install.
 std::unique_ptr<Synth> LoadSynthModule(const std::vector<std::string>& paths);
 
+// What that problem says, from why the last module did not load: install FluidSynth's library
+// when the loader missed it, else reinstall the program.
+std::string NoSynthModuleMessage(const std::string& why);
+
 }  // namespace velmora

@@ -33,11 +33,23 @@ play --output "$tmp/symbol.mid" 'G7(b13)'
 play --output "$tmp/notes.mid" G B D Eb F
 cmp "$tmp/symbol.mid" "$tmp/notes.mid" || fail "G7(b13) plays otherwise than G B D Eb F"
 
-# Sound itself is unavailable: status 1, and one line, FluidSynth and ALSA kept quiet.
-refuse_status 1 play "No sound: no sound server or audio device" C E G
-VELMORA_SOUNDFONT_PATH="$tmp/work" refuse play "Install timgm6mb-soundfont" C E G
-VELMORA_SOUNDFONT_PATH="$tmp/work" refuse play "Install timgm6mb-soundfont" --output "$tmp/x.wav" C E G
+# Sound itself is unavailable: status 1, and one line, FluidSynth and ALSA kept quiet. The
+# server is installed here (scripts/setup-deps), so the line says to start it.
+refuse_status 1 play "No sound: no sound server or audio device could be opened. Start the desktop's sound server" C E G
+# No SoundFont in the variable's folders: they are named, and with the package installed (as
+# here) the line says how to reach it rather than to install it.
+nofont="no General MIDI SoundFont in $tmp/work (VELMORA_SOUNDFONT_PATH). Add /usr/share/sounds/sf2 to"
+VELMORA_SOUNDFONT_PATH="$tmp/work" refuse play "$nofont" C E G
+VELMORA_SOUNDFONT_PATH="$tmp/work" refuse play "$nofont" --output "$tmp/x.wav" C E G
 [[ ! -e "$tmp/x.wav" ]] || fail "a WAV file was left without a SoundFont"
+# A broken SoundFont first: the next folder's is played, and nothing of libinstpatch's or
+# FluidSynth's reaches the terminal; with nothing after it, one line of ours.
+mkdir -p "$tmp/broken"
+printf 'RIFF\020\0\0\0sfbkLIST' >"$tmp/broken/default-GM.sf2"
+VELMORA_SOUNDFONT_PATH="$tmp/broken:/usr/share/sounds/sf2" play --output "$tmp/c2.wav" C E G
+(($(stat -c %s "$tmp/c2.wav") > 44 + 4 * 44100)) || fail "c2.wav is shorter than the strum"
+VELMORA_SOUNDFONT_PATH="$tmp/broken" refuse play "the SoundFont $tmp/broken/default-GM.sf2 cannot be read" \
+  --output "$tmp/x.wav" C E G
 refuse play "unknown note name 'H'" --output "$tmp/x.mid" C H G
 refuse play "cannot write" --output "$tmp/missing/x.mid" C E G
 refuse play ".wav or .mid" --output "$tmp/x.ogg" C E G

@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Messages_, QStringList());
   }
 
-  void WithoutSoundTheFirstPShowsOneMessageAndTheWindowGoesOn() {
+  void WithoutSoundTheFirstPShowsAMessageAndAMenuItemASecondLaterTriesAgain() {
     MainWindow& w = *Window_;
     auto heard = std::make_shared<Heard>();
     const SoundProblem problem{SoundProblem::Kind::NoDevice, "No sound: no sound server."};
@@ -194,8 +194,14 @@ class MainWindowTest : public QObject {
     QTest::keyClick(&w, Qt::Key_F);  // the window still answers
     QCOMPARE(w.windowTitle(), QStringLiteral("Velmora - filter ON"));
     QTest::qWait(50);
+    // Within the second of the try that failed: not tried, not told.
     QCOMPARE(Messages_, QStringList{"No sound: no sound server."});
     QCOMPARE(heard->Programs().size(), 1U);
+    // A second later the menu item tries again, and tells again that it still fails.
+    QTest::qWait(1100);
+    w.Piano1().trigger();
+    QTRY_COMPARE(heard->Programs(), (std::vector<int>{SteelGuitarProgram, PianoProgram}));
+    QTRY_COMPARE(Messages_, (QStringList{"No sound: no sound server.", "No sound: no sound server."}));
   }
 
   void ListsMirrorTheTablesWithoutSignalling() {

@@ -1,5 +1,5 @@
 // The window's sound as its logic asks for it: what P and K play in each mode, "Play each new
-// chord" after the operations that change the strings' notes, and a sound that is unavailable.
+// chord" after the operations that make a new chord, and a sound that is unavailable.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -82,49 +82,60 @@ TEST_F(SoundTest, PlaysChangeNothingOfTheWindow) {
   EXPECT_TRUE(std::equal(picture.begin(), picture.end(), logic.Picture().Bits()));
 }
 
-TEST_F(SoundTest, EachNewChordIsStrummedOnlyWhenAskedAndOnlyWhenTheStringsChange) {
+TEST_F(SoundTest, EachNewChordSoundsOnlyWhenAskedAndOnlyWhenItIsNew) {
   ClickFret(5, 1);
   EXPECT_TRUE(synth.Plans.empty()) << "off at start-up";
   logic.SetPlayEachNewChord(true);
   EXPECT_TRUE(logic.PlaysEachNewChord());
+  enum class Sound { None, Strum, Keys };
   struct Step {
     const char* What;
     std::function<void()> Run;
-    bool Strums;
+    Sound Plays;
+  };
+  const auto clickKey = [&](int key, MouseButton button) {
+    const testing::ClientPoint p = testing::PointOnKey(key);
+    logic.FormMouseDown(p.X, p.Y, button);
   };
   const Step steps[] = {
-      {"string click", [&] { ClickFret(7, 1); }, true},
-      {"nut click", [&] { logic.FormMouseDown(15, 23 * 2 + 19, MouseButton::Left); }, true},
-      {"tuning click", [&] { logic.FormMouseDown(693, 23 * 2 + 19, MouseButton::Left); }, true},
-      {"Shift", [&] { logic.FormKeyDown(vk::Shift); }, true},
-      {"position step", [&] { logic.FormKeyDown(vk::Up); }, true},
-      {"chord list step", [&] { logic.FormKeyDown(vk::End); }, true},
-      {"root list click", [&] { logic.ListBoxClick(ListId::ListBox1, 4); }, true},
-      {"the same root again", [&] { logic.ListBoxClick(ListId::ListBox1, 4); }, false},
+      {"string click", [&] { ClickFret(7, 1); }, Sound::Strum},
+      {"nut click", [&] { logic.FormMouseDown(15, 23 * 2 + 19, MouseButton::Left); }, Sound::Strum},
+      {"tuning click", [&] { logic.FormMouseDown(693, 23 * 2 + 19, MouseButton::Left); }, Sound::Strum},
+      {"Shift", [&] { logic.FormKeyDown(vk::Shift); }, Sound::Strum},
+      {"position step", [&] { logic.FormKeyDown(vk::Up); }, Sound::Strum},
+      {"chord list step", [&] { logic.FormKeyDown(vk::End); }, Sound::Strum},
+      {"root list click", [&] { logic.ListBoxClick(ListId::ListBox1, 4); }, Sound::Strum},
+      {"the same root again", [&] { logic.ListBoxClick(ListId::ListBox1, 4); }, Sound::None},
       {"tuning list click", [&] { logic.ListBoxClick(ListId::ListBox4, Row(ListId::ListBox4, "Drop D")); },
-       true},
-      {"filter", [&] { logic.FormKeyDown(vk::KeyF); }, false},
-      {"diagram", [&] { logic.FormKeyDown(vk::KeyD); }, false},
-      {"key click",
-       [&] {
-         const testing::ClientPoint p = testing::PointOnKey(30);
-         logic.FormMouseDown(p.X, p.Y, MouseButton::Left);
-       },
-       false},
+       Sound::Strum},
+      {"filter", [&] { logic.FormKeyDown(vk::KeyF); }, Sound::None},
+      {"diagram", [&] { logic.FormKeyDown(vk::KeyD); }, Sound::None},
+      // A chord made on the keyboard leaves the strings as they were: it sounds on the piano.
+      {"keys unlit", [&] { clickKey(1, MouseButton::Right); }, Sound::Keys},
+      {"key click", [&] { clickKey(13, MouseButton::Left); }, Sound::Keys},
+      {"second key click", [&] { clickKey(17, MouseButton::Left); }, Sound::Keys},
+      {"third key click", [&] { clickKey(20, MouseButton::Left); }, Sound::Keys},
   };
   for (const Step& step : steps) {
     const std::size_t plays = synth.Plans.size();
     step.Run();
-    ASSERT_EQ(synth.Plans.size(), plays + (step.Strums ? 1 : 0)) << step.What;
-    if (step.Strums) {
+    ASSERT_EQ(synth.Plans.size(), plays + (step.Plays == Sound::None ? 0 : 1)) << step.What;
+    if (step.Plays == Sound::Strum) {
       EXPECT_EQ(Pitches(synth.Plans.back()), Pitches(StrumPlan(g().Frets, g().Tuning))) << step.What;
       EXPECT_EQ(synth.Plans.back().Program, SteelGuitarProgram) << step.What;
+    } else if (step.Plays == Sound::Keys) {
+      EXPECT_EQ(Pitches(synth.Plans.back()), Pitches(KeyChordPlan(g().KeyLit))) << step.What;
+      EXPECT_EQ(synth.Plans.back().Program, PianoProgram) << step.What;
     }
   }
-  // In scale mode nothing strums by itself.
+  // C E G made on the keys 13, 17 and 20: middle C, E and G together.
+  EXPECT_EQ(Pitches(synth.Plans.back()), (std::vector<int>{60, 64, 67}));
+  EXPECT_EQ(Starts(synth.Plans.back()), (std::vector<int>{0, 0, 0}));
+  // In scale mode nothing sounds by itself.
   logic.Mode1Click();
   const std::size_t plays = synth.Plans.size();
   logic.FormMouseDown(693, 23 * 3 + 19, MouseButton::Left);
+  clickKey(15, MouseButton::Left);
   EXPECT_EQ(synth.Plans.size(), plays);
   logic.SetPlayEachNewChord(false);
   logic.Mode1Click();
@@ -132,24 +143,52 @@ TEST_F(SoundTest, EachNewChordIsStrummedOnlyWhenAskedAndOnlyWhenTheStringsChange
   EXPECT_EQ(synth.Plans.size(), plays);
 }
 
-TEST_F(SoundTest, AnUnavailableSoundIsToldOnceAndThenStaysSilent) {
-  synth.Problem = SoundProblem{SoundProblem::Kind::NoSoundFont, "No sound: no SoundFont."};
+TEST_F(SoundTest, BrowsingPositionsPlaysEachChordShownFromItsFirstSoundingString) {
   logic.SetPlayEachNewChord(true);
-  logic.FormKeyDown(vk::KeyP);
-  EXPECT_EQ(shell.Messages, (std::vector<std::string>{"No sound: no SoundFont."}));
-  logic.FormKeyDown(vk::KeyK);
-  ClickFret(3, 1);
-  logic.SoundUnavailable("No sound: later.");
-  EXPECT_EQ(shell.Messages.size(), 1U);
-  EXPECT_EQ(synth.Plans.size(), 1U) << "nothing is asked of the synthesizer again";
+  // C major's positions up the neck, and back: many leave their bass strings muted.
+  for (int key : {vk::Up, vk::Up, vk::Up, vk::Up, vk::Down, vk::Down}) {
+    const std::size_t plays = synth.Plans.size();
+    logic.FormKeyDown(key);
+    ASSERT_EQ(synth.Plans.size(), plays + 1);
+    const NotePlan& plan = synth.Plans.back();
+    EXPECT_EQ(Pitches(plan), Pitches(StrumPlan(g().Frets, g().Tuning)));
+    ASSERT_FALSE(plan.Notes.empty());
+    EXPECT_EQ(plan.Notes.front().StartMs, 0) << "the strum starts at once, muted strings or not";
+  }
 }
 
-TEST_F(SoundTest, AProblemFoundLaterIsToldOnceToo) {
-  logic.FormKeyDown(vk::KeyP);  // loading in the background: no answer yet
-  logic.SoundUnavailable("No sound: no sound server.");
+TEST_F(SoundTest, AProblemIsToldAgainOnlyOnceTheUserAsksForSoundAgain) {
+  synth.Problem = SoundProblem{SoundProblem::Kind::NoDevice, "No sound: no sound server."};
+  logic.SetPlayEachNewChord(true);
   logic.FormKeyDown(vk::KeyP);
   EXPECT_EQ(shell.Messages, (std::vector<std::string>{"No sound: no sound server."}));
-  EXPECT_EQ(synth.Plans.size(), 1U);
+  // A new chord's sound is still tried, and its problem is not told.
+  ClickFret(3, 1);
+  ClickFret(5, 2);
+  EXPECT_EQ(synth.Plans.size(), 3U);
+  EXPECT_EQ(shell.Messages.size(), 1U);
+  // K asks again: told again.
+  logic.FormKeyDown(vk::KeyK);
+  EXPECT_EQ(shell.Messages.size(), 2U);
+  EXPECT_EQ(synth.Plans.size(), 4U);
+  // The server has started: P plays, and nothing more is told.
+  synth.Problem.reset();
+  logic.PlayFretboard();
+  EXPECT_EQ(synth.Plans.size(), 5U);
+  EXPECT_EQ(synth.Plans.back().Program, SteelGuitarProgram);
+  EXPECT_EQ(shell.Messages.size(), 2U);
+}
+
+TEST_F(SoundTest, AProblemFoundLaterIsToldOnceForEachTimeTheUserAsked) {
+  logic.FormKeyDown(vk::KeyP);  // loading in the background: no answer yet
+  logic.SoundUnavailable("No sound: no sound server.");
+  logic.SoundUnavailable("No sound: still none.");  // a new chord's sound, say
+  EXPECT_EQ(shell.Messages, (std::vector<std::string>{"No sound: no sound server."}));
+  logic.PlayKeyboard();
+  logic.SoundUnavailable("No sound: no SoundFont.");
+  EXPECT_EQ(shell.Messages,
+            (std::vector<std::string>{"No sound: no sound server.", "No sound: no SoundFont."}));
+  EXPECT_EQ(synth.Plans.size(), 2U);
 }
 
 using SoundlessWindowTest = testing::WindowTest;

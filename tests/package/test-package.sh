@@ -24,7 +24,7 @@ done
 compgen -G "$root/usr/lib/*velmora/velmora-fluidsynth.so" >/dev/null ||
   compgen -G "$root/usr/lib/*/velmora/velmora-fluidsynth.so" >/dev/null || die "the package has no velmora-fluidsynth.so"
 depends="$(dpkg-deb -f "$deb" Depends)"
-for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 libfluidsynth3 "timgm6mb-soundfont | sf2-soundfont-gm"; do
+for dep in libqt6widgets6 qt6-qpa-plugins fonts-liberation2 libfluidsynth3 libpulse0 "timgm6mb-soundfont | sf2-soundfont-gm"; do
   grep -q "$dep" <<<"$depends" || die "the package does not depend on $dep (Depends: $depends)"
 done
 note "ok: files in place; Depends: $depends"

@@ -1,5 +1,6 @@
 // The synthesizer off the caller's thread: Play never waits for it to load, plans arrive in
-// order (a waiting one replaced by a newer one), a problem is told once.
+// order (a waiting one replaced by a newer one), a failed try is told and made again at most once
+// a second, and the synthesizer rests once its plan has ended.
 #include "sound/BackgroundSynth.h"
 
 #include <gtest/gtest.h>
@@ -17,35 +18,54 @@ using namespace std::chrono_literals;
 struct Recorder {
   std::mutex Mutex;
   std::condition_variable Changed;
-  std::vector<int> FirstPitches;  // of each plan played
-  std::optional<SoundProblem> Problem;
+  std::vector<int> FirstPitches;        // of each plan played
+  std::optional<SoundProblem> Problem;  // the answer of every Play while set
+  int RingingRests = 0;                 // Rest answers "still ringing" this many times first
+  int Rests = 0;
+  int Problems = 0;
 
-  void Add(const NotePlan& plan) {
+  std::optional<SoundProblem> Add(const NotePlan& plan) {
     const std::lock_guard lock(Mutex);
     FirstPitches.push_back(plan.Notes.empty() ? 0 : plan.Notes.front().Pitch);
     Changed.notify_all();
+    return Problem;
+  }
+  bool Rest() {
+    const std::lock_guard lock(Mutex);
+    ++Rests;
+    Changed.notify_all();
+    return Rests > RingingRests;
+  }
+  void Told() {
+    const std::lock_guard lock(Mutex);
+    ++Problems;
+    Changed.notify_all();
+  }
+  template <typename Done>
+  bool WaitUntil(Done done) {
+    std::unique_lock lock(Mutex);
+    return Changed.wait_for(lock, 10s, done);
   }
   bool WaitFor(std::size_t count) {
-    std::unique_lock lock(Mutex);
-    return Changed.wait_for(lock, 10s, [&] { return FirstPitches.size() >= count; });
+    return WaitUntil([&] { return FirstPitches.size() >= count; });
   }
 };
 
 class FakeSynth final : public Synth {
  public:
-  FakeSynth(Recorder& r, std::optional<SoundProblem> problem) : R_(r), Problem_(std::move(problem)) {}
-  std::optional<SoundProblem> Play(const NotePlan& plan) override {
-    R_.Add(plan);
-    return Problem_;
+  FakeSynth(Recorder& r, std::optional<SoundProblem> problem) : R_(r) {
+    const std::lock_guard lock(r.Mutex);
+    if (problem) r.Problem = std::move(problem);
   }
+  std::optional<SoundProblem> Play(const NotePlan& plan) override { return R_.Add(plan); }
+  bool Rest() override { return R_.Rest(); }
   std::variant<Pcm, SoundProblem> Render(const NotePlan&) override { return Pcm{{7, 7}}; }
 
  private:
   Recorder& R_;
-  std::optional<SoundProblem> Problem_;
 };
 
-NotePlan PlanOf(int pitch) { return NotePlan{PianoProgram, {{pitch, 80, 0, 100}}}; }
+NotePlan PlanOf(int pitch) { return NotePlan{PianoProgram, {{pitch, 80, 0, 20}}}; }
 
 TEST(BackgroundSynthTest, PlayReturnsWhileTheSynthesizerLoadsAndTheLatestPlanPlays) {
   Recorder recorder;
@@ -75,24 +95,62 @@ TEST(BackgroundSynthTest, PlayReturnsWhileTheSynthesizerLoadsAndTheLatestPlanPla
   EXPECT_EQ(problems, 0);
 }
 
-TEST(BackgroundSynthTest, TellsAProblemOnceAndAfterwardsAnswersWithIt) {
+TEST(BackgroundSynthTest, AFailedTryIsToldAndMadeAgainAtMostOnceASecond) {
   Recorder recorder;
-  const SoundProblem noFont{SoundProblem::Kind::NoSoundFont, "No sound: none"};
-  std::promise<SoundProblem> told;
-  int problems = 0;
-  BackgroundSynth synth([&] { return std::make_unique<FakeSynth>(recorder, noFont); },
+  const SoundProblem noServer{SoundProblem::Kind::NoDevice, "No sound: no server"};
+  std::mutex clockMutex;
+  auto now = std::chrono::steady_clock::now();
+  const auto later = [&](std::chrono::milliseconds by) {
+    const std::lock_guard lock(clockMutex);
+    now += by;
+  };
+  std::vector<std::string> told;
+  BackgroundSynth synth([&] { return std::make_unique<FakeSynth>(recorder, noServer); },
                         [&](const SoundProblem& p) {
-                          if (++problems == 1) told.set_value(p);
+                          told.push_back(p.Message);  // before Told, which the test waits for
+                          recorder.Told();
+                        },
+                        [&] {
+                          const std::lock_guard lock(clockMutex);
+                          return now;
                         });
   EXPECT_EQ(synth.Play(PlanOf(60)), std::nullopt);
-  auto future = told.get_future();
-  ASSERT_EQ(future.wait_for(10s), std::future_status::ready);
-  EXPECT_EQ(future.get().Message, "No sound: none");
-  const auto again = synth.Play(PlanOf(62));
-  ASSERT_TRUE(again.has_value());
-  EXPECT_EQ(again->What, SoundProblem::Kind::NoSoundFont);
-  EXPECT_EQ(problems, 1);
-  EXPECT_EQ(recorder.FirstPitches, (std::vector<int>{60}));
+  ASSERT_TRUE(recorder.WaitUntil([&] { return recorder.Problems == 1; }));
+  // Within the second: not tried, nothing told again.
+  later(600ms);
+  EXPECT_EQ(synth.Play(PlanOf(62)), std::nullopt);
+  later(300ms);
+  EXPECT_EQ(synth.Play(PlanOf(64)), std::nullopt);
+  // A second after the try: tried, and told, again.
+  later(200ms);
+  EXPECT_EQ(synth.Play(PlanOf(65)), std::nullopt);
+  ASSERT_TRUE(recorder.WaitUntil([&] { return recorder.Problems == 2; }));
+  // The server has started: the next try plays, and so does every Play after it.
+  {
+    const std::lock_guard lock(recorder.Mutex);
+    recorder.Problem.reset();
+  }
+  later(1100ms);
+  EXPECT_EQ(synth.Play(PlanOf(67)), std::nullopt);
+  ASSERT_TRUE(recorder.WaitFor(3));
+  EXPECT_EQ(synth.Play(PlanOf(69)), std::nullopt);
+  ASSERT_TRUE(recorder.WaitFor(4));
+  const std::lock_guard lock(recorder.Mutex);
+  EXPECT_EQ(recorder.FirstPitches, (std::vector<int>{60, 65, 67, 69}));
+  EXPECT_EQ(told, (std::vector<std::string>{"No sound: no server", "No sound: no server"}));
+}
+
+TEST(BackgroundSynthTest, OnceAPlanHasEndedTheSynthesizerRestsAndPlaysAgainAfterwards) {
+  Recorder recorder;
+  recorder.RingingRests = 1;  // the notes still ring at the plan's end
+  BackgroundSynth synth([&] { return std::make_unique<FakeSynth>(recorder, std::nullopt); }, {});
+  EXPECT_EQ(synth.Play(PlanOf(60)), std::nullopt);
+  // Asked at the plan's end, and again while it still rang.
+  ASSERT_TRUE(recorder.WaitUntil([&] { return recorder.Rests == 2; }));
+  EXPECT_EQ(synth.Play(PlanOf(62)), std::nullopt);
+  ASSERT_TRUE(recorder.WaitUntil([&] { return recorder.Rests == 3; }));
+  const std::lock_guard lock(recorder.Mutex);
+  EXPECT_EQ(recorder.FirstPitches, (std::vector<int>{60, 62}));
 }
 
 TEST(BackgroundSynthTest, RendersOnTheCallersThreadWithoutStartingTheWorker) {

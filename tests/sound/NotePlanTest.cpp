@@ -27,13 +27,23 @@ noteset CMajor() {
 using test::Pitches;
 using test::Starts;
 
-TEST(StrumPlanTest, GoesFromStringSixToOneAndSkipsAMutedString) {
-  // C major at the start: string 6 muted, then C3 E3 G3 C4 E4.
-  const NotePlan plan = StrumPlan(StartFrets, StartTuning);
+struct StrumCase {
+  const char* Name;
+  std::array<int, 7> Frets;  // strings 1..6, [0] unused; -1 muted
+  std::vector<int> Pitches;
+  std::vector<int> Starts;
+};
+void PrintTo(const StrumCase& c, std::ostream* os) { *os << c.Name; }
+
+class StrumPlanTest : public ::testing::TestWithParam<StrumCase> {};
+
+// The strum starts with the first string that sounds, at once, and goes on a step per sounding
+// string: a muted string costs no time.
+TEST_P(StrumPlanTest, GoesFromStringSixToOneStartingWithTheFirstSoundingString) {
+  const NotePlan plan = StrumPlan(GetParam().Frets, StartTuning);
   EXPECT_EQ(plan.Program, SteelGuitarProgram);
-  EXPECT_EQ(Pitches(plan), (std::vector<int>{48, 52, 55, 60, 64}));
-  // The muted string keeps its place in the strum.
-  EXPECT_EQ(Starts(plan), (std::vector<int>{35, 70, 105, 140, 175}));
+  EXPECT_EQ(Pitches(plan), GetParam().Pitches);
+  EXPECT_EQ(Starts(plan), GetParam().Starts);
   for (const PlannedNote& note : plan.Notes) {
     EXPECT_EQ(note.EndMs(), RingMs);
     EXPECT_GT(note.Velocity, 0);
@@ -41,7 +51,24 @@ TEST(StrumPlanTest, GoesFromStringSixToOneAndSkipsAMutedString) {
   }
 }
 
-TEST(StrumPlanTest, FollowsTheTuning) {
+INSTANTIATE_TEST_SUITE_P(
+    Fingerings, StrumPlanTest,
+    ::testing::Values(
+        // Open C, x 3 2 0 1 0: C3 E3 G3 C4 E4 from string 5 on.
+        StrumCase{"OpenCWithoutItsSixthString",
+                  {0, 0, 1, 0, 2, 3, -1},
+                  {48, 52, 55, 60, 64},
+                  {0, 35, 70, 105, 140}},
+        // C on the three treble strings, x x x 5 5 3: C4 E4 G4.
+        StrumCase{"ThreeMutedBassStrings", {0, 3, 5, 5, -1, -1, -1}, {60, 64, 67}, {0, 35, 70}},
+        // Open E, all six strings: E2 B2 E3 G#3 B3 E4.
+        StrumCase{
+            "AllSixStrings", {0, 0, 0, 1, 2, 2, 0}, {40, 47, 52, 56, 59, 64}, {0, 35, 70, 105, 140, 175}},
+        // A muted string inside the chord, 3 x 0 0 0 3 (G): G2 D3 G3 B3 G4.
+        StrumCase{"AMutedInnerString", {0, 3, 0, 0, 0, -1, 3}, {43, 50, 55, 59, 67}, {0, 35, 70, 105, 140}}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(StrumTuningTest, FollowsTheTuning) {
   // Drop D, all open: D2 A2 D3 G3 B3 E4.
   const std::array<int, 7> dropD = {0, 5, 12, 8, 3, 10, 3};
   EXPECT_EQ(Pitches(StrumPlan({0, 0, 0, 0, 0, 0, 0}, dropD)), (std::vector<int>{38, 45, 50, 55, 59, 64}));

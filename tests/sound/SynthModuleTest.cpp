@@ -35,10 +35,19 @@ TEST(LoadSynthModuleTest, WithoutAModuleEverySoundSaysWhatToInstall) {
     ASSERT_TRUE(problem.has_value());
     EXPECT_EQ(problem->What, SoundProblem::Kind::NoSynth);
     EXPECT_NE(problem->Message.find(c.Why), std::string::npos) << problem->Message;
-    EXPECT_NE(problem->Message.find("Install libfluidsynth3"), std::string::npos) << problem->Message;
+    EXPECT_NE(problem->Message.find("Reinstall Velmora."), std::string::npos) << problem->Message;
     EXPECT_TRUE(std::holds_alternative<SoundProblem>(synth->Render(NotePlan{})));
   }
   std::filesystem::remove(broken);
+}
+
+TEST(LoadSynthModuleTest, SaysInstallOnlyForAMissingLibrary) {
+  EXPECT_EQ(
+      NoSynthModuleMessage("libfluidsynth.so.3: cannot open shared object file: No such file or directory"),
+      "No sound: the FluidSynth synthesizer cannot be loaded (libfluidsynth.so.3: cannot open shared object "
+      "file: No such file or directory). Install libfluidsynth3.");
+  EXPECT_EQ(NoSynthModuleMessage("no module found"),
+            "No sound: the FluidSynth synthesizer cannot be loaded (no module found). Reinstall Velmora.");
 }
 
 }  // namespace

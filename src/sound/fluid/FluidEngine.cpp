@@ -1,27 +1,39 @@
-// The FluidSynth synthesizer, its SoundFont, its sequencer and its audio driver.
+// The FluidSynth synthesizer, its SoundFont, its sequencer and its sound device.
 #include "sound/fluid/FluidEngine.h"
 
 #include <alsa/asoundlib.h>
 #include <fluidsynth.h>
+#include <glib.h>
 
+#include <cstdlib>
 #include <mutex>
+
+#include "sound/SoundServer.h"
+#include "sound/fluid/PulseOutput.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr const char* NoDeviceMessage =
-    "No sound: no sound server or audio device could be opened. Start the desktop's sound server "
-    "(PulseAudio or PipeWire), or install pulseaudio.";
-
-inline constexpr int PeriodFrames = 512;
-
-// The drivers tried, in order: the desktop's sound server first, the sound card itself second.
-constexpr const char* Drivers[] = {"pulseaudio", "alsa"};
-
 // ALSA's library writes its own errors to standard error when no card is there.
 void QuietAlsa(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
                const char* /*format*/, ...) {}
+
+void QuietGlib(const gchar* /*domain*/, GLogLevelFlags /*level*/, const gchar* /*message*/,
+               gpointer /*data*/) {}
+
+// A SoundFont FluidSynth cannot read goes on to libinstpatch, whose complaints about it come
+// through GLib's default handler: kept quiet while a SoundFont loads, since the problem says it.
+class QuietGlibLog {
+ public:
+  QuietGlibLog() : Before_(g_log_set_default_handler(&QuietGlib, nullptr)) {}
+  ~QuietGlibLog() { g_log_set_default_handler(Before_, nullptr); }
+  QuietGlibLog(const QuietGlibLog&) = delete;
+  QuietGlibLog& operator=(const QuietGlibLog&) = delete;
+
+ private:
+  GLogFunc Before_;
+};
 
 }  // namespace
 
@@ -40,12 +52,20 @@ struct FluidEngine::Parts {
   fluid_synth_t* Synth = nullptr;
   fluid_sequencer_t* Sequencer = nullptr;
   fluid_seq_id_t SynthClient = -1;
-  fluid_audio_driver_t* Driver = nullptr;
+  std::unique_ptr<PulseOutput> Pulse;      // the sound server's stream, or
+  fluid_audio_driver_t* Driver = nullptr;  // FluidSynth's ALSA driver when there is no server
   fluid_event_t* Event = nullptr;
+  unsigned int EndTick = 0;  // when the last plan scheduled ends
+
+  void CloseAlsa() {
+    if (Driver != nullptr) delete_fluid_audio_driver(Driver);
+    Driver = nullptr;
+  }
 
   ~Parts() {
-    // The driver goes first: it renders, and so drives the sequencer.
-    if (Driver != nullptr) delete_fluid_audio_driver(Driver);
+    // The device goes first: it renders, and so drives the sequencer.
+    Pulse.reset();
+    CloseAlsa();
     if (Event != nullptr) delete_fluid_event(Event);
     if (Sequencer != nullptr) delete_fluid_sequencer(Sequencer);
     if (Synth != nullptr) delete_fluid_synth(Synth);
@@ -69,15 +89,19 @@ std::variant<std::unique_ptr<FluidEngine>, SoundProblem> FluidEngine::Make(const
   fluid_settings_setnum(parts->Settings, "synth.gain", 0.5);
   fluid_settings_setint(parts->Settings, "synth.midi-channels", 16);
   fluid_settings_setstr(parts->Settings, "audio.sample-format", "16bits");
-  fluid_settings_setstr(parts->Settings, "audio.pulseaudio.media-role", "music");
-  // Periods of 512 frames (11.6 ms): FluidSynth's default of 64 underruns on a busy machine.
-  fluid_settings_setint(parts->Settings, "audio.period-size", PeriodFrames);
+  // ALSA's buffer, without a server, holds as much as the server's stream.
+  fluid_settings_setint(parts->Settings, "audio.period-size", DeviceLatencyFrames / AlsaPeriods);
+  fluid_settings_setint(parts->Settings, "audio.periods", AlsaPeriods);
   parts->Synth = new_fluid_synth(parts->Settings);
   if (parts->Synth == nullptr) return noSynth;
-  if (fluid_synth_sfload(parts->Synth, soundFont.c_str(), 1) == FLUID_FAILED) {
-    return SoundProblem{
-        SoundProblem::Kind::NoSoundFont,
-        "No sound: the SoundFont " + soundFont + " cannot be read. Reinstall timgm6mb-soundfont."};
+  int loaded = FLUID_FAILED;
+  {
+    const QuietGlibLog quiet;
+    loaded = fluid_synth_sfload(parts->Synth, soundFont.c_str(), 1);
+  }
+  if (loaded == FLUID_FAILED) {
+    return SoundProblem{SoundProblem::Kind::NoSoundFont,
+                        "No sound: the SoundFont " + soundFont + " cannot be read."};
   }
   // The sequencer's clock is the synthesizer's own sample count: events are played by whoever
   // renders, never by a timer on the caller's thread.
@@ -88,15 +112,43 @@ std::variant<std::unique_ptr<FluidEngine>, SoundProblem> FluidEngine::Make(const
   if (parts->SynthClient == FLUID_FAILED || parts->Event == nullptr) return noSynth;
   fluid_event_set_source(parts->Event, -1);
   fluid_event_set_dest(parts->Event, parts->SynthClient);
+  auto engine = std::unique_ptr<FluidEngine>(new FluidEngine(std::move(parts)));
   if (output == Output::Device) {
-    for (const char* driver : Drivers) {
-      fluid_settings_setstr(parts->Settings, "audio.driver", driver);
-      parts->Driver = new_fluid_audio_driver(parts->Settings, parts->Synth);
-      if (parts->Driver != nullptr) break;
-    }
-    if (parts->Driver == nullptr) return SoundProblem{SoundProblem::Kind::NoDevice, NoDeviceMessage};
+    if (auto problem = engine->Resume()) return *problem;
   }
-  return std::unique_ptr<FluidEngine>(new FluidEngine(std::move(parts)));
+  return engine;
+}
+
+std::optional<SoundProblem> FluidEngine::Resume() {
+  Parts& p = *Parts_;
+  if (p.Pulse && !p.Pulse->Usable()) p.Pulse.reset();
+  if (!p.Pulse && p.Driver == nullptr) {
+    // The sound server first, each time anew, so that one started late is found.
+    p.Pulse = PulseOutput::Open(
+        [synth = p.Synth](std::int16_t* stereo, int frames) {
+          fluid_synth_write_s16(synth, frames, stereo, 0, 2, stereo, 1, 2);
+        },
+        DeviceLatencyFrames);
+    if (!p.Pulse) {
+      fluid_settings_setstr(p.Settings, "audio.driver", "alsa");
+      p.Driver = new_fluid_audio_driver(p.Settings, p.Synth);
+    }
+    if (!p.Pulse && p.Driver == nullptr)
+      return SoundProblem{SoundProblem::Kind::NoDevice,
+                          NoDeviceMessage(SoundServerInstalled(std::getenv("PATH")))};
+  }
+  if (p.Pulse) p.Pulse->Resume();
+  return std::nullopt;
+}
+
+bool FluidEngine::Rest() {
+  Parts& p = *Parts_;
+  if (fluid_synth_get_active_voice_count(p.Synth) > 0 || fluid_sequencer_get_tick(p.Sequencer) < p.EndTick)
+    return false;
+  if (p.Pulse) p.Pulse->Pause();
+  // ALSA's device cannot be paused through FluidSynth: it is closed, and opened by the next sound.
+  p.CloseAlsa();
+  return true;
 }
 
 void FluidEngine::Schedule(const NotePlan& plan) {
@@ -111,6 +163,7 @@ void FluidEngine::Schedule(const NotePlan& plan) {
     fluid_event_noteoff(p.Event, 0, static_cast<short>(note.Pitch));
     fluid_sequencer_send_at(p.Sequencer, p.Event, now + static_cast<unsigned int>(note.EndMs()), 1);
   }
+  p.EndTick = now + static_cast<unsigned int>(plan.EndMs());
 }
 
 void FluidEngine::Write(std::int16_t* stereo, int frames) {

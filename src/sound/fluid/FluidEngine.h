@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -15,8 +16,8 @@ namespace velmora {
 class FluidEngine {
  public:
   enum class Output {
-    Device,   // the sound server through FluidSynth's PulseAudio driver, else ALSA
-    Offline,  // no device: samples come only from Write
+    Device,   // the sound server's stream, else ALSA: opened at once, and again by Resume
+    Offline,  // no device until Resume: samples come only from Write
   };
 
   // A synthesizer on the SoundFont at path: why not, or the engine.
@@ -32,11 +33,24 @@ class FluidEngine {
   // Renders the next frames offline: interleaved 16-bit stereo, 2 * frames samples.
   void Write(std::int16_t* stereo, int frames);
 
+  // Lets the sound device play what is scheduled: opens it when it is not open (or has gone),
+  // the sound server first, else ALSA; why not, when neither opens.
+  std::optional<SoundProblem> Resume();
+  // Once nothing rings and nothing is scheduled: corks the server's stream (ALSA's device is
+  // closed), so that an idle engine costs no processor time. False while something still rings.
+  bool Rest();
+
  private:
   struct Parts;
   explicit FluidEngine(std::unique_ptr<Parts> parts);
   std::unique_ptr<Parts> Parts_;
 };
+
+// What the sound device holds in all, from the synthesizer to the loudspeaker: 1024 frames
+// (23 ms). Rendered when the server asks, this rides out a machine with every core busy, and a
+// key still sounds within 40 ms.
+inline constexpr int DeviceLatencyFrames = 1024;
+inline constexpr int AlsaPeriods = 4;
 
 // FluidSynth says nothing on the console: its messages would only repeat what a SoundProblem says.
 void SilenceFluidSynthLog();

@@ -20,34 +20,44 @@ constexpr long SilentFrames = SampleRate / 10;
 
 }  // namespace
 
-FluidSynthSound::FluidSynthSound(std::vector<std::string> soundFontFolders)
-    : Folders_(std::move(soundFontFolders)) {}
+FluidSynthSound::FluidSynthSound(std::vector<std::string> soundFontFolders, bool fromVariable)
+    : Folders_(std::move(soundFontFolders)), FromVariable_(fromVariable) {}
 
-FluidSynthSound::FluidSynthSound() : FluidSynthSound(SoundFontFolders(std::getenv(SoundFontPathVariable))) {}
+FluidSynthSound::FluidSynthSound()
+    : FluidSynthSound(SoundFontFolders(std::getenv(SoundFontPathVariable)),
+                      std::getenv(SoundFontPathVariable) != nullptr) {}
 
-std::variant<std::string, SoundProblem> FluidSynthSound::SoundFont() const {
-  if (auto path = FindSoundFont(Folders_)) return *path;
-  return SoundProblem{SoundProblem::Kind::NoSoundFont, NoSoundFontMessage};
+std::variant<std::unique_ptr<FluidEngine>, SoundProblem> FluidSynthSound::MakeEngine(
+    FluidEngine::Output output) const {
+  FailedSoundFontSearch search{Folders_, FromVariable_, {}};
+  // A SoundFont that will not load gives way to the next one found.
+  for (const std::string& font : SoundFontCandidates(Folders_)) {
+    auto engine = FluidEngine::Make(font, output);
+    const auto* problem = std::get_if<SoundProblem>(&engine);
+    if (problem == nullptr || problem->What != SoundProblem::Kind::NoSoundFont) return engine;
+    search.Unreadable.push_back(font);
+  }
+  return SoundProblem{SoundProblem::Kind::NoSoundFont, NoSoundFontMessage(search)};
 }
 
 std::optional<SoundProblem> FluidSynthSound::Play(const NotePlan& plan) {
-  if (Problem_) return Problem_;
   if (!Live_) {
-    auto font = SoundFont();
-    if (auto* problem = std::get_if<SoundProblem>(&font)) {
-      Problem_ = *problem;
-      return Problem_;
-    }
-    auto engine = FluidEngine::Make(std::get<std::string>(font), FluidEngine::Output::Device);
-    if (auto* problem = std::get_if<SoundProblem>(&engine)) {
-      Problem_ = *problem;
-      return Problem_;
-    }
+    // Tried again at each call: a SoundFont installed, or a server started, since the last one
+    // is found.
+    auto engine = MakeEngine(FluidEngine::Output::Offline);
+    if (auto* problem = std::get_if<SoundProblem>(&engine)) return *problem;
     Live_ = std::move(std::get<std::unique_ptr<FluidEngine>>(engine));
   }
+  // Scheduled before the device opens, so that its first samples are the plan's.
   Live_->Schedule(plan);
+  if (auto problem = Live_->Resume()) {
+    Live_->Schedule(NotePlan{});
+    return problem;
+  }
   return std::nullopt;
 }
+
+bool FluidSynthSound::Rest() { return !Live_ || Live_->Rest(); }
 
 std::variant<Pcm, SoundProblem> FluidSynthSound::Render(const NotePlan& plan) {
   Pcm pcm;
@@ -60,9 +70,7 @@ std::variant<Pcm, SoundProblem> FluidSynthSound::Render(const NotePlan& plan) {
 }
 
 std::optional<SoundProblem> FluidSynthSound::RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) {
-  auto font = SoundFont();
-  if (auto* problem = std::get_if<SoundProblem>(&font)) return *problem;
-  auto engine = FluidEngine::Make(std::get<std::string>(font), FluidEngine::Output::Offline);
+  auto engine = MakeEngine(FluidEngine::Output::Offline);
   if (auto* problem = std::get_if<SoundProblem>(&engine)) return *problem;
   RenderOffline(*std::get<std::unique_ptr<FluidEngine>>(engine), plan, take);
   return std::nullopt;

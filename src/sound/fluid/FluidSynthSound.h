@@ -1,4 +1,5 @@
-// The Synth of the programs: FluidSynth with a General MIDI SoundFont, made on the first Play.
+// The Synth of the programs: FluidSynth with a General MIDI SoundFont, made on the first Play,
+// its device corked while nothing sounds.
 #pragma once
 
 #include <memory>
@@ -13,24 +14,26 @@ namespace velmora {
 
 class FluidSynthSound final : public Synth {
  public:
-  // Looks for the SoundFont in these folders (SoundFontFolders).
-  explicit FluidSynthSound(std::vector<std::string> soundFontFolders);
+  // Looks for the SoundFont in these folders (SoundFontFolders), the variable's or not.
+  explicit FluidSynthSound(std::vector<std::string> soundFontFolders, bool fromVariable = false);
   // The folders of VELMORA_SOUNDFONT_PATH, else the system's.
   FluidSynthSound();
 
-  // The first call finds the SoundFont and opens the device, and waits for them; a problem found
-  // then is the answer to every later call.
+  // Loads the SoundFont once (the first of those found that loads) and opens the device when it
+  // is not open, and waits for them. What failed is tried again at the next call.
   std::optional<SoundProblem> Play(const NotePlan& plan) override;
+  // Corks the device once nothing rings.
+  bool Rest() override;
   std::variant<Pcm, SoundProblem> Render(const NotePlan& plan) override;
   std::optional<SoundProblem> RenderBlocks(const NotePlan& plan, const PcmBlockTaker& take) override;
 
-  // The SoundFont found, or the problem of finding none.
-  std::variant<std::string, SoundProblem> SoundFont() const;
-
  private:
+  // An engine on the first SoundFont found that loads, or why there is none.
+  std::variant<std::unique_ptr<FluidEngine>, SoundProblem> MakeEngine(FluidEngine::Output output) const;
+
   std::vector<std::string> Folders_;
+  bool FromVariable_ = false;
   std::unique_ptr<FluidEngine> Live_;
-  std::optional<SoundProblem> Problem_;
 };
 
 // Renders the plan offline on an engine until its notes have ended and their sound has died

@@ -153,18 +153,18 @@ INSTANTIATE_TEST_SUITE_P(
                  {"-"},
                  "C E G\nA C E\n",
                  25,
-                 {{35, 48},
-                  {70, 52},
-                  {105, 55},
-                  {140, 60},
-                  {175, 64},
-                  {2035, 45},
-                  {2070, 52},
-                  {2105, 57},
-                  {2140, 60},
-                  {2175, 64}}},
+                 {{0, 48},
+                  {35, 52},
+                  {70, 55},
+                  {105, 60},
+                  {140, 64},
+                  {2000, 45},
+                  {2035, 52},
+                  {2070, 57},
+                  {2105, 60},
+                  {2140, 64}}},
         // A symbol is its notes: C is C E G, x 3 2 0 1 0.
-        MidiCase{"Symbol", {"C"}, "", 25, {{35, 48}, {70, 52}, {105, 55}, {140, 60}, {175, 64}}},
+        MidiCase{"Symbol", {"C"}, "", 25, {{0, 48}, {35, 52}, {70, 55}, {105, 60}, {140, 64}}},
         // The bass of a slash chord is the lowest note: C with G on string 6, 3 3 2 0 1 0,
         // G2 C3 E3 G3 C4 E4.
         MidiCase{
@@ -233,8 +233,11 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"NoNotes", {"--output", "@x.mid"}, "", 2, "give the notes"},
         ErrorCase{"UnknownKindOfFile", {"--output", "@x.mp3", "C", "E", "G"}, "", 2, ".wav or .mid"},
         ErrorCase{"UnwritableFolder", {"--output", "@missing/x.mid", "C", "E", "G"}, "", 2, "cannot write"},
-        ErrorCase{
-            "NoSoundFontForAWav", {"--output", "@x.wav", "C", "E", "G"}, "", 2, "Install timgm6mb-soundfont"},
+        ErrorCase{"NoSoundFontForAWav",
+                  {"--output", "@x.wav", "C", "E", "G"},
+                  "",
+                  2,
+                  "no General MIDI SoundFont in /"},
         ErrorCase{"NoSoundFontToPlay", {"C", "E", "G"}, "", 2, "no General MIDI SoundFont"}),
     [](const auto& info) { return std::string(info.param.Name); });
 

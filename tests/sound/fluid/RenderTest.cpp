@@ -7,11 +7,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <span>
 #include <string>
 
 #include "globals/Globals.h"
+#include "sound/SoundFontSearch.h"
 #include "sound/SynthModule.h"
 #include "sound/fluid/ChordExpectation.h"
 #include "sound/fluid/FluidSynthSound.h"
@@ -68,13 +71,13 @@ INSTANTIATE_TEST_SUITE_P(
                       StrumCase{"FretsHigh", {0, 12, 13, -1, -1, -1, 5}, Standard, {45, 72, 76}}),
     [](const auto& info) { return std::string(info.param.Name); });
 
-TEST(StrumOrderTest, StringsSetInFromSixToOneAStepApartAndAMutedStringStaysSilent) {
+TEST(StrumOrderTest, StringsSetInFromSixToOneAStepApartAndAMutedStringIsPassedOver) {
   // Pitches apart from one another's overtones, so each onset is heard on its own: E2 C3 (muted
   // D#3) G#3 C#4 F#4.
   const std::array<int, 7> frets = {0, 2, 2, 1, -1, 3, 0};
   const std::vector<double> x = Rendered(StrumPlan(frets, Standard));
   const std::vector<int> pitches = {40, 48, 56, 61, 66};
-  const std::vector<int> slots = {0, 1, 3, 4, 5};  // string 4 is muted: its step stays empty
+  const std::vector<int> slots = {0, 1, 2, 3, 4};  // string 4 is muted: it takes no step
   // A wrong order or spacing moves an onset by a step of 35 ms or more.
   std::vector<int> onsets;
   for (int p : pitches) onsets.push_back(listen::OnsetMs(x, p, 700));
@@ -184,15 +187,54 @@ TEST(RenderTest, InBlocksItIsTheSameSoundHandedOverAsItIsMadeAndStopsWhenTold) {
   EXPECT_EQ(blocks, 3);
 }
 
-TEST(RenderTest, WithoutASoundFontSaysWhatToInstall) {
-  FluidSynthSound synth(std::vector<std::string>{"/nonexistent-velmora-folder"});
+TEST(RenderTest, WithoutASoundFontSaysWhereItLooked) {
+  FluidSynthSound synth(std::vector<std::string>{"/nonexistent-velmora-folder"}, true);
   const auto pcm = synth.Render(StrumPlan(StartFrets, Standard));
   ASSERT_TRUE(std::holds_alternative<SoundProblem>(pcm));
   EXPECT_EQ(std::get<SoundProblem>(pcm).What, SoundProblem::Kind::NoSoundFont);
-  EXPECT_NE(std::get<SoundProblem>(pcm).Message.find("timgm6mb-soundfont"), std::string::npos);
+  EXPECT_NE(std::get<SoundProblem>(pcm).Message.find(
+                "no General MIDI SoundFont in /nonexistent-velmora-folder (VELMORA_SOUNDFONT_PATH)."),
+            std::string::npos)
+      << std::get<SoundProblem>(pcm).Message;
   const auto played = synth.Play(StrumPlan(StartFrets, Standard));
   ASSERT_TRUE(played.has_value());
   EXPECT_EQ(played->What, SoundProblem::Kind::NoSoundFont);
+}
+
+TEST(RenderTest, ABrokenSoundFontGivesWayToTheNextAndSaysNothingOnTheConsole) {
+  namespace fs = std::filesystem;
+  const auto real = FindSoundFont(SoundFontFolders(nullptr));
+  ASSERT_TRUE(real.has_value()) << "no SoundFont on this machine";
+  const fs::path root = fs::temp_directory_path() / ("velmora-broken-sf2-" + std::to_string(::getpid()));
+  fs::create_directories(root / "broken");
+  fs::create_directories(root / "good");
+  // A RIFF header and nothing after it, and noise: FluidSynth's loader and libinstpatch's both fail.
+  std::ofstream(root / "broken" / "default-GM.sf2", std::ios::binary)
+      << std::string("RIFF\x10\0\0\0sfbkLIST", 16);
+  std::ofstream(root / "broken" / "TimGM6mb.sf2", std::ios::binary) << std::string(4096, '\x5a');
+  fs::create_symlink(*real, root / "good" / "TimGM6mb.sf2");
+  const std::string broken = (root / "broken").string(), good = (root / "good").string();
+
+  ::testing::internal::CaptureStderr();
+  FluidSynthSound onlyBroken(std::vector<std::string>{broken}, true);
+  const auto failed = onlyBroken.Render(StrumPlan(StartFrets, Standard));
+  FluidSynthSound brokenFirst(std::vector<std::string>{broken, good}, true);
+  const auto rendered = brokenFirst.Render(StrumPlan(StartFrets, Standard));
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  fs::remove_all(root);
+
+  EXPECT_EQ(console, "");
+  ASSERT_TRUE(std::holds_alternative<SoundProblem>(failed));
+  EXPECT_EQ(
+      std::get<SoundProblem>(failed).Message.rfind("No sound: the SoundFont " + broken +
+                                                       "/default-GM.sf2 and 1 more cannot be read, and no "
+                                                       "other General MIDI SoundFont is in " +
+                                                       broken + " (VELMORA_SOUNDFONT_PATH).",
+                                                   0),
+      0U)
+      << std::get<SoundProblem>(failed).Message;
+  ASSERT_TRUE(std::holds_alternative<Pcm>(rendered)) << std::get<SoundProblem>(rendered).Message;
+  ExpectChordOf(listen::Mono(std::get<Pcm>(rendered)), {48, 52, 55, 60, 64}, Frame(ChordFromMs), ChordWindow);
 }
 
 TEST(RenderTest, TheWindowsModuleRendersTheSameChord) {

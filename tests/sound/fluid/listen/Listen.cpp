@@ -1,12 +1,15 @@
 // velmora-listen: checks a recording of a chord, as the end-to-end tests make one with parec:
 // raw 16-bit little-endian mono at 44.1 kHz. From the moment the sound sets in, it listens for
-// the given pitches and for silence at every other pitch, and prints what it heard.
+// the given pitches and for silence at every other pitch, and for gaps: samples of nothing at all
+// inside the sound, where the sound server ran dry (a dropout). It prints what it heard.
 // Usage: velmora-listen FILE.raw PITCH... ; exit 0 when the chord is exactly those pitches.
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -14,8 +17,11 @@
 
 namespace {
 
-// The sound has set in at the first sample above this level.
+// The sound has set in at the first sample above this level, and lasts to the last one.
 constexpr double OnsetLevel = 0.01;
+// Inside a sound, a run of zeros this long is a dropout: a ringing string never stays at zero
+// for a millisecond.
+constexpr int GapMs = 1;
 
 }  // namespace
 
@@ -55,7 +61,20 @@ int main(int argc, char** argv) {
     std::cout << "pitch " << p << ": power " << listen::PowerAtPitch(x, p, start, listen::ChordWindow) << ", "
               << listen::PeakCents(x, p, start, listen::ChordWindow) << " cents\n";
   }
-  const std::vector<std::string> complaints = listen::ChordComplaints(x, pitches, start, listen::ChordWindow);
+  std::vector<std::string> complaints = listen::ChordComplaints(x, pitches, start, listen::ChordWindow);
+  std::size_t end = x.size() - 1;
+  while (end > onset && std::abs(x[end]) < OnsetLevel) --end;
+  for (std::size_t i = onset; i < end; ++i) {
+    std::size_t zeros = 0;
+    while (i + zeros < end && x[i + zeros] == 0.0) ++zeros;
+    if (zeros >= static_cast<std::size_t>(listen::Frame(GapMs))) {
+      std::ostringstream gap;
+      gap << std::fixed << std::setprecision(1) << "a gap of " << zeros * 1000.0 / SampleRate
+          << " ms of silence at " << (i - onset) * 1000.0 / SampleRate << " ms into the sound";
+      complaints.push_back(gap.str());
+    }
+    i += zeros;
+  }
   for (const std::string& complaint : complaints) std::cout << "wrong: " << complaint << '\n';
   return complaints.empty() ? 0 : 1;
 }
