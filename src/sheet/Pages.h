@@ -2,6 +2,7 @@
 // the toolkit's PDF and PNG painters render.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,11 +30,21 @@ struct PlacedBox {
   ChordBoxDrawing Drawing;
 };
 
+// Where a chord of a song's lyrics stands on its page: the box around its text, and the place
+// of the chord in the song's file (the offset of its first byte), so that a window can mark the
+// chord it plays and find the chord under a click.
+struct ChordMark {
+  std::size_t Source = 0;
+  int X = 0, Y = 0, Width = 0, Height = 0;
+  bool operator==(const ChordMark&) const = default;
+};
+
 // What a page holds, in sheet units, drawn in this order.
 struct SheetPage {
   std::vector<BoxElement> Shapes;  // bars and backgrounds behind the texts
   std::vector<BoxText> Texts;
   std::vector<PlacedBox> Boxes;
+  std::vector<ChordMark> Chords;  // not drawn
 };
 
 struct SheetLayout {

@@ -53,6 +53,7 @@ std::variant<ChordToVoice, std::string> Read(const std::string& written, const s
 // A chord where it stands in the song, and what draws it.
 struct Place {
   int Line = 0;
+  SourceSpan Source;
   std::string Shown;
   const ChordDefine* Define = nullptr;
   std::optional<std::size_t> Fingered;  // its place among the chords fingered together
@@ -77,7 +78,8 @@ SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGrid
   for (const SongItem& item : song.Items) {
     for (const ChordAt& chord : item.Chords) {
       if (chord.Kind != ChordKind::Chord) continue;
-      Place place{item.Line, ShownChord(song, chord, options.Transpose), nullptr, std::nullopt, {}};
+      Place place{item.Line, chord.Source, ShownChord(song, chord, options.Transpose),
+                  nullptr,   std::nullopt, {}};
       if (const auto define = defines.find(place.Shown); define != defines.end() && asWritten) {
         place.Define = define->second;
       } else {
@@ -107,6 +109,10 @@ SongGrid GridOfSong(const Song& song, const ConfigTables& tables, const SongGrid
     std::optional<SheetEntry> entry;
     if (place.Define != nullptr) entry = DefinedEntry(*place.Define, place.Shown);
     if (place.Fingered) entry = entries[*place.Fingered];
+    PlayedChord played{place.Source, place.Shown, entry, std::nullopt};
+    if (place.Fingered) played.Sounding = fingered[*place.Fingered].Chord;
+    if (played.Entry && asWritten) played.Entry->Title = place.Shown;
+    grid.Played.push_back(std::move(played));
     if (!entry) {
       const std::string why = place.Refusal.empty()
                                   ? "no fingering of " + Quoted(place.Shown, '"') + " in this tuning"

@@ -25,10 +25,20 @@ struct SongGridOptions {
   bool Each = false;                        // each chord's easiest fingering alone
 };
 
+// A chord where the song plays it, and what a player holds there.
+struct PlayedChord {
+  SourceSpan Source;                     // the chord's bytes in the file
+  std::string Shown;                     // as the sheet shows it
+  std::optional<SheetEntry> Entry;       // its box: the fingering counted from the capo; none when unreadable
+  std::optional<ChordToVoice> Sounding;  // what it sounds (a capo's rise in it); none for a {define}d shape
+  bool operator==(const PlayedChord&) const = default;
+};
+
 struct SongGrid {
   std::vector<SheetEntry> Entries;
   std::vector<SongWarning> Warnings;  // chords that cannot be read or fingered, each line once
   int Capo = 0;                       // the capo the boxes are played above (0 none)
+  std::vector<PlayedChord> Played;    // every chord of the lyrics and grids, in the file's order
 };
 
 // The chords read and ranked for a songbook's songs, so that a chord is read and ranked once

@@ -101,6 +101,7 @@ struct Block {
   std::vector<BoxElement> Shapes;
   std::vector<BoxText> Texts;
   std::vector<PlacedBox> Boxes;
+  std::vector<ChordMark> Chords;
   bool Chorus = false;     // with the chorus bar beside it
   bool Skippable = false;  // space only: left out at the top of a page
 };
@@ -133,6 +134,7 @@ struct LyricLine {
   std::string Text;
   std::vector<StyledRun> Runs;
   std::vector<ChordOverLyric> Chords;
+  std::vector<std::optional<std::size_t>> Sources;  // each chord's place in the file, for its mark
 };
 
 class SongPager {
@@ -214,6 +216,10 @@ class SongPager {
     for (PlacedBox& b : block.Boxes) {
       b.Y += Y_;
       page.Boxes.push_back(std::move(b));
+    }
+    for (ChordMark& mark : block.Chords) {
+      mark.Y += Y_;
+      page.Chords.push_back(mark);
     }
     if (block.Chorus && block.Height > 0) {
       // A chorus bar grows down through the blocks that follow it on the page.
@@ -328,7 +334,7 @@ class SongPager {
 
   // Plain text broken into lines at blanks, each at most the room wide.
   void TextBlock(const std::string& text, int size, FontSpec font, bool chorus) {
-    LyricLine line{text, {}, {}};
+    LyricLine line{text, {}, {}, {}};
     for (const LyricLine& part : Broken(std::move(line), size, font)) {
       Block b;
       b.Height = Round(size * 1.3);
@@ -358,19 +364,19 @@ class SongPager {
         lines.push_back(std::move(line));
         return lines;
       }
-      LyricLine first{line.Text.substr(0, cut), {}, {}}, rest{line.Text.substr(cut + 1), {}, {}};
+      LyricLine first{line.Text.substr(0, cut), {}, {}, {}}, rest{line.Text.substr(cut + 1), {}, {}, {}};
       for (const StyledRun& r : line.Runs) {
         if (r.Begin < cut) first.Runs.push_back({r.Begin, std::min(r.End, cut), r.Style});
         if (r.End > cut + 1)
           rest.Runs.push_back({std::max(r.Begin, cut + 1) - (cut + 1), r.End - (cut + 1), r.Style});
       }
-      for (ChordOverLyric& c : line.Chords) {
-        if (c.Offset <= cut) {
-          first.Chords.push_back(std::move(c));
-        } else {
-          c.Offset -= cut + 1;
-          rest.Chords.push_back(std::move(c));
-        }
+      line.Sources.resize(line.Chords.size());
+      for (std::size_t k = 0; k < line.Chords.size(); ++k) {
+        ChordOverLyric& c = line.Chords[k];
+        LyricLine& part = c.Offset <= cut ? first : rest;
+        if (c.Offset > cut) c.Offset -= cut + 1;
+        part.Chords.push_back(std::move(c));
+        part.Sources.push_back(line.Sources[k]);
       }
       lines.push_back(std::move(first));
       line = std::move(rest);
@@ -379,10 +385,12 @@ class SongPager {
   }
 
   void Lyrics(const SongItem& item) {
-    LyricLine line{item.Text, item.Runs, {}};
+    LyricLine line{item.Text, item.Runs, {}, {}};
     for (const ChordAt& chord : item.Chords) {
       const FontSpec font = chord.Kind == ChordKind::Annotation ? Italic : ChordFont;
       line.Chords.push_back({chord.Offset, ShownChord(*Song_, chord, Sheet_->Transpose), font});
+      line.Sources.push_back(chord.Kind == ChordKind::Chord ? std::optional(chord.Source.Offset)
+                                                            : std::nullopt);
     }
     const std::vector<LyricLine> parts = Broken(std::move(line), LyricSize, LyricFont);
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -396,8 +404,15 @@ class SongPager {
       if (chords) {
         const std::vector<double> xs = ChordPositions(part.Text, part.Runs, part.Chords, Metrics_);
         for (std::size_t c = 0; c < part.Chords.size(); ++c) {
-          b.Texts.push_back(
-              Text(left + Round(xs[c]), ChordBaseline, ChordSize, part.Chords[c].Text, part.Chords[c].Font));
+          const ChordOverLyric& chord = part.Chords[c];
+          b.Texts.push_back(Text(left + Round(xs[c]), ChordBaseline, ChordSize, chord.Text, chord.Font));
+          if (c < part.Sources.size() && part.Sources[c]) {
+            const int top = ChordBaseline - Round(Metrics_.Ascent(chord.Font, ChordSize));
+            b.Chords.push_back(
+                {*part.Sources[c], left + Round(xs[c]), top,
+                 Round(Metrics_.Advance(chord.Text, chord.Font, ChordSize)),
+                 Round(Metrics_.Ascent(chord.Font, ChordSize) + Metrics_.Descent(chord.Font, ChordSize))});
+          }
         }
       }
       if (words) {
@@ -428,7 +443,7 @@ class SongPager {
     const FontSpec font = style == TextStyle::Italic                                  ? Italic
                           : style == TextStyle::Highlight || style == TextStyle::Bold ? Bold
                                                                                       : FontSpec{};
-    for (const LyricLine& part : Broken(LyricLine{text, {}, {}}, CommentSize, font)) {
+    for (const LyricLine& part : Broken(LyricLine{text, {}, {}, {}}, CommentSize, font)) {
       Block b;
       b.Chorus = chorus;
       b.Height = CommentRow;

@@ -3,6 +3,7 @@
 // the chord grid; each song from a new page. Pure; measured through a TextMetrics.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
