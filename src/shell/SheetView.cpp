@@ -65,10 +65,9 @@ void SheetView::Changed() {
   viewport()->update();
 }
 
-void SheetView::SetMark(std::optional<SheetPoint> page, const ChordMark& mark) {
-  const std::optional<int> shown = page ? std::optional(page->Page) : std::nullopt;
-  if (shown == MarkPage_ && (!shown || mark == Mark_)) return;
-  MarkPage_ = shown;
+void SheetView::SetMark(std::optional<int> page, const ChordMark& mark) {
+  if (page == MarkPage_ && (!page || mark == Mark_)) return;
+  MarkPage_ = page;
   Mark_ = mark;
   viewport()->update();
 }

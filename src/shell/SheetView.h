@@ -25,8 +25,8 @@ class SheetView final : public QAbstractScrollArea {
 
   // The layout has changed: the pages are laid out and painted anew.
   void Changed();
-  // The chord marked, at its mark on its page; nothing for none.
-  void SetMark(std::optional<SheetPoint> page, const ChordMark& mark = {});
+  // The chord marked, at its mark on the page; no page: none.
+  void SetMark(std::optional<int> page, const ChordMark& mark = {});
   // Scrolls the mark into view.
   void ShowMark();
 

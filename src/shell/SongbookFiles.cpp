@@ -130,7 +130,7 @@ bool SongbookWindow::Open(const QString& path) {
   return true;
 }
 
-void SongbookWindow::OpenAsked() {
+void SongbookWindow::AskAndOpen() {
   if (const auto path = AskFile(FileQuestion::Open, QStringLiteral("Open Song"), {})) Open(*path);
 }
 

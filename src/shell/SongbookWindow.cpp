@@ -81,7 +81,7 @@ void SongbookWindow::BuildMenus() {
   };
   QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
   add(file, QStringLiteral("&New"), "NewSong", QKeySequence::New, [this] { NewSong(); });
-  add(file, QStringLiteral("&Open…"), "OpenSong", QKeySequence::Open, [this] { OpenAsked(); });
+  add(file, QStringLiteral("&Open…"), "OpenSong", QKeySequence::Open, [this] { AskAndOpen(); });
   RecentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   RecentMenu_->setObjectName(QStringLiteral("RecentSongs"));
   file->addSeparator();
@@ -281,11 +281,7 @@ void SongbookWindow::MarkCurrent() {
   if (current) {
     const SongbookChord& chord = Session_.Chords()[*current];
     span = chord.Source;
-    if (chord.Page >= 0) {
-      Sheet_->SetMark(SheetPoint{chord.Page, 0, 0}, chord.Mark);
-    } else {
-      Sheet_->SetMark(std::nullopt);
-    }
+    Sheet_->SetMark(chord.Page >= 0 ? std::optional(chord.Page) : std::nullopt, chord.Mark);
   } else {
     Sheet_->SetMark(std::nullopt);
   }
@@ -341,6 +337,8 @@ void SongbookWindow::SheetClicked(const SheetPoint& point) {
 }
 
 void SongbookWindow::ApplyEdit(const TextEdit& edit) {
+  // A control at its end (two octaves up, the twelfth fret) changes nothing, not even "modified".
+  if (std::string_view(Session_.Text()).substr(edit.Offset, edit.Length) == edit.Text) return;
   Editor_->Apply(Session_.Text(), edit);
   Redraw();
 }
@@ -416,7 +414,8 @@ void SongbookWindow::closeEvent(QCloseEvent* event) {
 }
 
 void SongbookWindow::hideEvent(QHideEvent* event) {
-  StopPlaying();
+  // Closed, the song stops; minimised (the window system's own hiding), it plays on.
+  if (!event->spontaneous()) StopPlaying();
   QMainWindow::hideEvent(event);
 }
 

@@ -46,6 +46,9 @@ class SongbookWindow final : public QMainWindow {
   // and the window keeps what it had; when it can, unsaved changes are asked about first (false
   // when the user keeps them). No chord is current after it.
   bool Open(const QString& path);
+  // Open…: the file dialog, then the song chosen opened.
+  void AskAndOpen();
+  // Whether the text differs from the song's file (Undo back to it counts as no change).
   bool HasUnsavedChanges() const;
   // Asks Save / Discard / Cancel when the song has unsaved changes: true when it may go (saved,
   // discarded or unchanged), false when the user keeps it or the save failed. For the program's
@@ -55,8 +58,9 @@ class SongbookWindow final : public QMainWindow {
   const QString& SongPath() const { return Path_; }
 
   const SongbookSession& Session() const { return Session_; }
-  // The editor's text read and the sheet laid out and painted anew: the work a keystroke starts
-  // (coalesced, at most one behind the typing), done now.
+  // The editor's text read, the sheet laid out anew and its repaint asked for: the work a
+  // keystroke starts (coalesced, at most one behind the typing), done now. (The paint itself
+  // comes with the next turn of the event loop, or at once by Sheet().viewport()->repaint().)
   void Redraw();
   bool IsPlaying() const { return PlayTimer_.isActive(); }
 
@@ -109,7 +113,6 @@ class SongbookWindow final : public QMainWindow {
 
   // Files: SongbookFiles.cpp.
   void NewSong();
-  void OpenAsked();
   bool Save();
   bool SaveAs();
   bool WriteSong(const QString& path);

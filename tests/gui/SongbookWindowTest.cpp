@@ -211,6 +211,12 @@ class SongbookWindowTest : public QObject {
     QTRY_COMPARE(w.Session().Transpose(), 0);
     QCOMPARE(w.Editor().toPlainText(), before);
     QVERIFY(!w.HasUnsavedChanges());
+    // Two octaves down is as far as a song transposes: a step beyond is no edit to undo.
+    for (int i = 0; i < 25; ++i) QTest::keyClick(&w.Editor(), Qt::Key_Down, Qt::AltModifier);
+    QVERIFY(w.Editor().toPlainText().contains(QStringLiteral("{transpose: -24}")));
+    for (int i = 0; i < 24; ++i) w.Editor().undo();
+    QCOMPARE(w.Editor().toPlainText(), before);
+    QVERIFY(!w.Editor().document()->isUndoAvailable());
 
     auto* capo = w.findChild<QSpinBox*>(QStringLiteral("Capo"));
     QVERIFY(capo);
