@@ -28,6 +28,7 @@
 #include "sheet/SongGrid.h"
 #include "sheet/SongLayout.h"
 #include "songs/ReadChordPro.h"
+#include "songs/Transposition.h"
 #include "songs/WriteChordPro.h"
 
 namespace velmora::cli {
@@ -69,7 +70,6 @@ constexpr const char* Usage =
     "  --no-diagrams     no chord grid\n"
     "  --size N          the width of a .png in pixels (100 to 4096, default 1240)\n";
 
-constexpr int MaxTranspose = 24;
 constexpr std::size_t MostFileBytes = 16 * 1024 * 1024;
 
 enum class FileType { Pdf, Svg, Png, ChordPro };

@@ -1,6 +1,8 @@
 // Windows-1252 text to UTF-8.
 #include "globals/Cp1252.h"
 
+#include "globals/Utf8.h"
+
 namespace velmora {
 
 std::string Cp1252ToUtf8(std::string_view text) {
@@ -27,7 +29,11 @@ std::string Utf8ToCp1252(std::string_view text) {
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
-    const int length = lead < 0x80 ? 1 : lead >> 5 == 0x6 ? 2 : lead >> 4 == 0xE ? 3 : lead >> 3 == 0x1E ? 4 : 0;
+    const int length = lead < 0x80         ? 1
+                       : lead >> 5 == 0x6  ? 2
+                       : lead >> 4 == 0xE  ? 3
+                       : lead >> 3 == 0x1E ? 4
+                                           : 0;
     if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
       out += '?';
       ++i;
@@ -52,6 +58,24 @@ std::string Utf8ToCp1252(std::string_view text) {
     out += byte;
     i += valid ? static_cast<std::size_t>(length) : 1;
   }
+  return out;
+}
+
+std::string Utf8ReadingCp1252(std::string_view bytes, bool* foreign) {
+  std::string out;
+  out.reserve(bytes.size());
+  bool found = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    if (const auto c = Utf8At(bytes, i)) {
+      out.append(bytes, i, c->Length);
+      i += c->Length;
+      continue;
+    }
+    found = true;
+    out += Cp1252ToUtf8(bytes.substr(i, 1));
+    ++i;
+  }
+  if (foreign != nullptr) *foreign = found;
   return out;
 }
 

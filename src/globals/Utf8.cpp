@@ -1,6 +1,8 @@
 // Walking and cutting UTF-8.
 #include "globals/Utf8.h"
 
+#include <algorithm>
+
 namespace velmora {
 
 std::optional<Utf8Char> Utf8At(std::string_view text, std::size_t i) {
@@ -101,6 +103,35 @@ std::string Utf8Of(char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
   return out;
+}
+
+namespace {
+
+// The UTF-16 units of the character whose lead byte this is; none for a continuation byte.
+std::size_t UnitsOfLead(unsigned char byte) {
+  if ((byte & 0xC0) == 0x80) return 0;
+  return byte >= 0xF0 ? 2 : 1;
+}
+
+}  // namespace
+
+std::size_t Utf16Units(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  while (offset > 0 && offset < text.size() && UnitsOfLead(static_cast<unsigned char>(text[offset])) == 0)
+    --offset;
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < offset; ++i) units += UnitsOfLead(static_cast<unsigned char>(text[i]));
+  return units;
+}
+
+std::size_t Utf8Offset(std::string_view text, std::size_t units) {
+  std::size_t i = 0, counted = 0;
+  for (; i < text.size(); ++i) {
+    const std::size_t own = UnitsOfLead(static_cast<unsigned char>(text[i]));
+    if (own > 0 && counted + own > units) break;
+    counted += own;
+  }
+  return i;
 }
 
 }  // namespace velmora

@@ -31,4 +31,10 @@ int Utf8Width(std::string_view text);
 // One code point as UTF-8.
 std::string Utf8Of(char32_t codePoint);
 
+// Where a toolkit that counts UTF-16 code units (an editor's cursor) stands in valid UTF-8 text:
+// the units before byte `offset`, and the byte where `units` units end (a four-byte character
+// is two units). An offset inside a character counts as its start; both stop at the text's end.
+std::size_t Utf16Units(std::string_view text, std::size_t offset);
+std::size_t Utf8Offset(std::string_view text, std::size_t units);
+
 }  // namespace velmora

@@ -22,7 +22,12 @@ QGuiApplication*& Started() {
 
 }  // namespace
 
-OffscreenQt::OffscreenQt() : Previous_(qInstallMessageHandler(Quiet)) {
+OffscreenQt::OffscreenQt() {
+  // Only the application made for drawing is kept quiet: a window program's messages are its own.
+  if (QGuiApplication::instance() == nullptr || Started() != nullptr) {
+    Quieted_ = true;
+    Previous_ = qInstallMessageHandler(Quiet);
+  }
   // Text needs a Qt application for its fonts; the offscreen platform needs no display.
   static int argc = 3;
   static char name[] = "velmora-cli", option[] = "-platform", platform[] = "offscreen";
@@ -30,7 +35,9 @@ OffscreenQt::OffscreenQt() : Previous_(qInstallMessageHandler(Quiet)) {
   if (QGuiApplication::instance() == nullptr) Started() = new QGuiApplication(argc, argv);
 }
 
-OffscreenQt::~OffscreenQt() { qInstallMessageHandler(Previous_); }
+OffscreenQt::~OffscreenQt() {
+  if (Quieted_) qInstallMessageHandler(Previous_);
+}
 
 void EndOffscreenQt() {
   const QtMessageHandler previous = qInstallMessageHandler(Quiet);

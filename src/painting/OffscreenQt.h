@@ -6,7 +6,8 @@
 
 namespace velmora {
 
-// Starts the application unless one runs, and keeps Qt quiet while it lives.
+// Starts the application unless one runs, and keeps Qt quiet while it lives, unless the
+// application is a program's own (the window program's, whose Qt messages stay its own).
 class OffscreenQt {
  public:
   OffscreenQt();
@@ -15,7 +16,8 @@ class OffscreenQt {
   OffscreenQt& operator=(const OffscreenQt&) = delete;
 
  private:
-  QtMessageHandler Previous_;
+  bool Quieted_ = false;
+  QtMessageHandler Previous_ = nullptr;
 };
 
 // Ends the application OffscreenQt started, if it did.

@@ -1,10 +1,8 @@
 // Shell calls turned into widget changes; none of them signals back into the logic.
 #include "shell/QtShell.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QSignalBlocker>
 #include <QWidget>
@@ -95,14 +93,11 @@ std::optional<std::string> QtShell::RunSaveDialog() {
   // Qt's own dialog asks before overwriting and has no read-only box to hide.
   const QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Save As"), SaveFolder());
   if (path.isEmpty()) return std::nullopt;
-  LastSaveFolder_ = QFileInfo(path).absolutePath();
+  Folders_.Chose(path);
   return QFile::encodeName(path).toStdString();
 }
 
-QString QtShell::SaveFolder() const {
-  if (!LastSaveFolder_.isEmpty() && QFileInfo(LastSaveFolder_).isDir()) return LastSaveFolder_;
-  return QDir::homePath();
-}
+QString QtShell::SaveFolder() const { return Folders_.StartFor(); }
 
 ListBox& QtShell::List(ListId list) const { return *Lists_[static_cast<std::size_t>(list)]; }
 

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "screen/Shell.h"
+#include "shell/DialogFolder.h"
 
 class QWidget;
 
@@ -47,9 +48,10 @@ class QtShell final : public Shell {
   // The "Save As" dialog: asks before overwriting; no filter, no default extension. It starts in
   // SaveFolder().
   std::optional<std::string> RunSaveDialog();
-  // The folder of the last file saved, else the home folder: never the working directory, which
-  // for the desktop's menu entry is the program's own share folder, where the user cannot write.
+  // Where the dialog starts: the last folder used, else the home folder (DialogFolder's rule).
   QString SaveFolder() const;
+  // The folder the last file dialog used, shared with the program's other windows.
+  DialogFolder& Folders() { return Folders_; }
   // The modal box with the application title as caption and an OK button.
   static void ShowMessageBox(const QString& text);
 
@@ -74,7 +76,7 @@ class QtShell final : public Shell {
   DiagramSink Sink_;
   std::map<WindowId, QWidget*> Windows_;
   std::map<WindowId, std::function<void()>> Showers_;
-  QString LastSaveFolder_;
+  DialogFolder Folders_;
 };
 
 }  // namespace velmora

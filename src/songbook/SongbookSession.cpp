@@ -10,6 +10,7 @@
 #include "globals/Globals.h"
 #include "sheet/SongLayout.h"
 #include "songs/ReadChordPro.h"
+#include "songs/Transposition.h"
 
 namespace velmora {
 
@@ -287,6 +288,7 @@ int SongbookSession::Transpose() const {
 int SongbookSession::Capo() const { return FindDirective(Text_, {"capo"}, Text_.size()).Value.value_or(0); }
 
 TextEdit SongbookSession::TransposeEdit(int semitones) const {
+  semitones = std::clamp(semitones, -MaxTranspose, MaxTranspose);
   const std::size_t end = Chords_.empty() ? Text_.size() : Chords_.front().Source.Offset;
   return SetDirective(Text_, FindDirective(Text_, {"transpose"}, end), "transpose", semitones);
 }

@@ -94,7 +94,8 @@ class SongbookSession {
   int Transpose() const;
   int Capo() const;
   // The edit that sets them in the text: the directive's value changed, a directive added at
-  // the top of the song where it has none, or taken out when it comes back to 0.
+  // the top of the song where it has none, or taken out when it comes back to 0. The value is
+  // kept within what the reader takes (MaxTranspose either way, a capo up to MaxCapo).
   TextEdit TransposeEdit(int semitones) const;
   TextEdit CapoEdit(int fret) const;
   // The first song's {tempo} in beats a minute, else DefaultTempo.

@@ -11,14 +11,14 @@
 #include "globals/Globals.h"
 #include "globals/Quoted.h"
 #include "globals/Utf8.h"
+#include "songs/ChordProDirective.h"
+#include "songs/Transposition.h"
 
 namespace velmora {
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 std::string_view TrimmedLeft(std::string_view s) {
   while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -44,81 +44,6 @@ std::optional<int> WholeNumber(std::string_view text) {
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
   return n;
-}
-
-// A directive's parts: {name: value}, {name value} or {name}.
-struct Directive {
-  std::string Name;  // lower case, without the selector
-  std::string Selector;
-  bool Negated = false;  // "-guitar!": for every instrument but that one
-  std::string_view Value;
-  std::size_t ValueOffset = 0;  // in the line
-};
-
-Directive ParseDirective(std::string_view line, std::size_t open, std::size_t close) {
-  Directive d;
-  std::size_t i = open + 1;
-  while (i < close && IsBlank(line[i])) ++i;
-  const std::size_t nameStart = i;
-  while (i < close && line[i] != ':' && !IsBlank(line[i])) ++i;
-  std::string name = AsciiLower(line.substr(nameStart, i - nameStart));
-  while (i < close && IsBlank(line[i])) ++i;
-  if (i < close && line[i] == ':') ++i;
-  while (i < close && IsBlank(line[i])) ++i;
-  std::size_t end = close;
-  while (end > i && IsBlank(line[end - 1])) --end;
-  d.Value = line.substr(i, end - i);
-  d.ValueOffset = i;
-  if (const std::size_t dash = name.find('-'); dash != std::string::npos && dash > 0) {
-    d.Selector = name.substr(dash + 1);
-    name.resize(dash);
-    if (!d.Selector.empty() && d.Selector.back() == '!') {
-      d.Negated = true;
-      d.Selector.pop_back();
-    }
-  }
-  d.Name = std::move(name);
-  return d;
-}
-
-// Velmora draws guitar chords: a directive for the guitar counts, one for another instrument
-// does not.
-bool ForThisInstrument(const Directive& d) {
-  if (d.Selector.empty()) return true;
-  return (d.Selector == "guitar") != d.Negated;
-}
-
-// What "start_of_X"/"end_of_X" (or a short form) names, or an empty text.
-std::string SectionName(const std::string& name, bool& start) {
-  static const struct {
-    std::string_view Short, Long;
-  } shortForms[] = {{"soc", "chorus"}, {"eoc", "chorus"}, {"sov", "verse"}, {"eov", "verse"},
-                    {"sob", "bridge"}, {"eob", "bridge"}, {"sot", "tab"},   {"eot", "tab"},
-                    {"sog", "grid"},   {"eog", "grid"}};
-  for (const auto& form : shortForms) {
-    if (name == form.Short) {
-      start = name[0] == 's';
-      return std::string(form.Long);
-    }
-  }
-  if (name.starts_with("start_of_") && name.size() > 9) {
-    start = true;
-    return name.substr(9);
-  }
-  if (name.starts_with("end_of_") && name.size() > 7) {
-    start = false;
-    return name.substr(7);
-  }
-  return {};
-}
-
-SectionKind KindOfSection(const std::string& name) {
-  if (name == "chorus") return SectionKind::Chorus;
-  if (name == "verse") return SectionKind::Verse;
-  if (name == "bridge") return SectionKind::Bridge;
-  if (name == "tab") return SectionKind::Tab;
-  if (name == "grid") return SectionKind::Grid;
-  return SectionKind::Other;
 }
 
 // The label of {start_of_verse: Verse 1} or {start_of_verse label="Verse 1"}.
@@ -184,19 +109,11 @@ class Reader {
 
   // The bytes as UTF-8; a byte that is not UTF-8 is read as Windows-1252.
   void Append(std::string& out, std::string_view bytes) {
-    for (std::size_t i = 0; i < bytes.size();) {
-      const std::size_t n = Utf8Length(bytes, i);
-      if (n > 0) {
-        out.append(bytes, i, n);
-        i += n;
-        continue;
-      }
-      if (!Foreign_) {
-        Foreign_ = true;
-        Warn(Line_, "not UTF-8: bytes that are not are read as Windows-1252");
-      }
-      out += Cp1252ToUtf8(bytes.substr(i, 1));
-      ++i;
+    bool foreign = false;
+    out += Utf8ReadingCp1252(bytes, &foreign);
+    if (foreign && !Foreign_) {
+      Foreign_ = true;
+      Warn(Line_, "not UTF-8: bytes that are not are read as Windows-1252");
     }
   }
 
@@ -532,7 +449,8 @@ class Reader {
   void Capo(const Directive& d) {
     const auto fret = ReadCapo(d.Value);
     if (!fret && d.Value != "0") {
-      Warn(Line_, "{capo: " + Shortened(Utf8(d.Value)) + "} needs a fret from 0 to " + std::to_string(MaxCapo));
+      Warn(Line_,
+           "{capo: " + Shortened(Utf8(d.Value)) + "} needs a fret from 0 to " + std::to_string(MaxCapo));
       return;
     }
     Song_.Meta.Capo = fret;
@@ -729,8 +647,6 @@ class Reader {
     }
     // Anything else (fonts, sizes, columns, directives of other programs) is passed over.
   }
-
-  static constexpr int MaxTranspose = 24;
 
   std::string_view Text_;
   ChordProRead Result_;

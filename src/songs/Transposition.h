@@ -11,6 +11,10 @@
 
 namespace velmora {
 
+// The most semitones a song's {transpose} (and velmora-cli's --transpose) moves its chords, up or
+// down: two octaves.
+inline constexpr int MaxTranspose = 24;
+
 struct MusicalKey {
   int Tonic = 1;  // 1..12, C = 1
   bool Minor = false;

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "globals/Cp1252.h"
 #include "globals/Quoted.h"
 #include "globals/Utf8.h"
 
@@ -50,6 +51,37 @@ TEST(Utf8Test, WidthCountsWideEastAsianCharactersTwiceAndCombiningMarksNever) {
   EXPECT_EQ(Utf8Width("Песня"), 5);
   EXPECT_EQ(Utf8Width("歌の日"), 6);
   EXPECT_EQ(Utf8Width("e\xCC\x81"), 1);  // e and a combining acute
+}
+
+// An editor counts UTF-16 units; a song's chords stand at byte offsets: lyrics in French,
+// Russian and a clef outside the Basic Multilingual Plane.
+TEST(Utf8Test, ByteOffsetsAndUtf16UnitsConvertBothWays) {
+  const std::string text = "Déjà [Am]п𝄞[G]";
+  const struct {
+    std::size_t Byte;
+    std::size_t Units;
+  } places[] = {
+      {0, 0}, {1, 1}, {3, 2}, {4, 3}, {7, 5}, {8, 6}, {10, 8}, {11, 9}, {13, 10}, {17, 12}, {20, 15},
+  };
+  for (const auto& p : places) {
+    EXPECT_EQ(Utf16Units(text, p.Byte), p.Units) << "byte " << p.Byte;
+    EXPECT_EQ(Utf8Offset(text, p.Units), p.Byte) << "units " << p.Units;
+  }
+  EXPECT_EQ(text.substr(Utf8Offset(text, 5), 4), "[Am]");
+  // Inside a character: its start; beyond the text: its end.
+  EXPECT_EQ(Utf16Units(text, 2), 1u);
+  EXPECT_EQ(Utf8Offset(text, 11), 13u) << "between the clef's two units";
+  EXPECT_EQ(Utf16Units(text, 99), 15u);
+  EXPECT_EQ(Utf8Offset(text, 99), text.size());
+}
+
+TEST(Cp1252Test, ASongWrittenBeforeUtf8IsReadAsWindows1252WhereItIsNotUtf8) {
+  bool foreign = true;
+  EXPECT_EQ(Utf8ReadingCp1252("Café [Am]", &foreign), "Café [Am]");
+  EXPECT_FALSE(foreign);
+  // "Café" and a curly apostrophe as Windows-1252 wrote them, beside a UTF-8 "é".
+  EXPECT_EQ(Utf8ReadingCp1252("Caf\xE9 don\x92t é", &foreign), "Café don’t é");
+  EXPECT_TRUE(foreign);
 }
 
 TEST(QuotedTest, CutsLongWordsAfter64BytesNeverInsideACharacter) {

@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   using namespace velmora::guitests;
   int failures = 0;
   for (auto* run : {RunKeyCodesTest, RunTextRendererTest, RunStartUpTest, RunMainWindowTest, RunAboutBoxTest,
-                    RunFixedTextViewTest, RunDiagramWindowTest, RunListBoxTest}) {
+                    RunFixedTextViewTest, RunDiagramWindowTest, RunListBoxTest, RunSongbookWindowTest}) {
     failures += run(argc, argv);
   }
   return failures == 0 ? 0 : 1;

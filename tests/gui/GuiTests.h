@@ -11,5 +11,6 @@ int RunAboutBoxTest(int argc, char** argv);
 int RunFixedTextViewTest(int argc, char** argv);
 int RunDiagramWindowTest(int argc, char** argv);
 int RunListBoxTest(int argc, char** argv);
+int RunSongbookWindowTest(int argc, char** argv);
 
 }  // namespace velmora::guitests

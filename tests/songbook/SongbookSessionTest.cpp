@@ -160,6 +160,9 @@ TEST_F(SongbookSessionTest, TheControlsWriteTheirDirectivesIntoTheText) {
   const TextEdit capo = s.CapoEdit(3);
   text.replace(capo.Offset, capo.Length, capo.Text);
   EXPECT_EQ(text, "{title: T}\n{transpose: 2}\n{capo: 3}\n[G]la [Em]la\n");
+  // Never beyond what the reader takes: two octaves, the twelfth fret.
+  EXPECT_EQ(Session("[G]la\n").TransposeEdit(-30).Text, "{transpose: -24}\n");
+  EXPECT_EQ(Session("[G]la\n").CapoEdit(13).Text, "{capo: 12}\n");
 }
 
 TEST_F(SongbookSessionTest, TheTempoIsTheSongsElseNinety) {
