@@ -33,6 +33,7 @@ enum class Command {
   ClearDiagrams,
   PlayFretboard,
   PlayKeyboard,
+  ShowSongbook,
 };
 
 struct KeyRow {
@@ -41,7 +42,7 @@ struct KeyRow {
   Command InScaleMode;
 };
 
-constexpr std::array<KeyRow, 19> KeyTable = {{
+constexpr std::array<KeyRow, 20> KeyTable = {{
     {vk::Control, Command::ChordToKeyboard, Command::None},
     {vk::Shift, Command::ChordToFretboard, Command::None},
     {vk::Up, Command::NextPosition, Command::None},
@@ -61,6 +62,7 @@ constexpr std::array<KeyRow, 19> KeyTable = {{
     {vk::KeyC, Command::ClearDiagrams, Command::ClearDiagrams},
     {vk::KeyP, Command::PlayFretboard, Command::PlayFretboard},
     {vk::KeyK, Command::PlayKeyboard, Command::PlayKeyboard},
+    {vk::KeyB, Command::ShowSongbook, Command::ShowSongbook},
 }};
 
 // The command of a key in a mode (1 chord, 2 scale).
@@ -144,6 +146,9 @@ void Logic::FormKeyDown(int key) {
       break;
     case Command::PlayKeyboard:
       PlayKeyboard();
+      break;
+    case Command::ShowSongbook:
+      Shell_.ShowWindow(WindowId::Songbook);
       break;
   }
   PlayIfNew(before);

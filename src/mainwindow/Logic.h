@@ -100,8 +100,10 @@ class Logic {
   // In chord mode, puts the frets (strings 1..6: -1 muted, 0 open) on the strings as presses of
   // each string would, and ends as a press does: the chord is named in the Chord and Inversion
   // boxes, and strummed when "Play each new chord" is on. In scale mode it does nothing, as a
-  // press on the strings does nothing there.
-  void PutChord(const Position& frets);
+  // press on the strings does nothing there. With ChordSound::Strum (a song played chord by
+  // chord) it is strummed as P strums it, new or not.
+  enum class ChordSound { AsNew, Strum };
+  void PutChord(const Position& frets, ChordSound sound = ChordSound::AsNew);
 
   // --- Diagram commands (Menus.cpp) -------------------------------------------------------------
   void ClearDiagrams();

@@ -5,7 +5,7 @@
 
 namespace velmora {
 
-void Logic::PutChord(const Position& frets) {
+void Logic::PutChord(const Position& frets, ChordSound sound) {
   if (G_.Mode != 1) return;
   const Sounding before = NowSounding();
   for (int s = 1; s <= StringCount; ++s) {
@@ -16,7 +16,11 @@ void Logic::PutChord(const Position& frets) {
     ShowStringMark(G_, Gfx_, s);
   }
   NotesFromFrets();
-  PlayIfNew(before);
+  if (sound == ChordSound::Strum) {
+    PlayFretboard();
+  } else {
+    PlayIfNew(before);
+  }
 }
 
 }  // namespace velmora

@@ -11,8 +11,9 @@ namespace velmora {
 
 enum class ListId { ListBox1 = 1, ListBox2, ListBox3, ListBox4 };
 
-// The program's other windows: the diagram window (Form2), About, and Help (Form3).
-enum class WindowId { Diagrams, About, Help };
+// The program's other windows: the diagram window (Form2), About, Help (Form3), and the
+// Songbook.
+enum class WindowId { Diagrams, About, Help, Songbook };
 
 class Shell {
  public:

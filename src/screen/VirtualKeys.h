@@ -16,6 +16,7 @@ constexpr int Down = 0x28;
 constexpr int Insert = 0x2D;
 constexpr int Delete = 0x2E;
 constexpr int KeyA = 0x41;
+constexpr int KeyB = 0x42;
 constexpr int KeyC = 0x43;
 constexpr int KeyD = 0x44;
 constexpr int KeyF = 0x46;

@@ -251,18 +251,30 @@ Found FindDirective(const std::string& text, std::initializer_list<std::string_v
   return found;
 }
 
+// "{name: value}", built in steps: g++ 12 warns falsely of overlapping copies otherwise.
+std::string DirectiveText(std::string_view name, int value) {
+  std::string text = "{";
+  text += name;
+  text += ": ";
+  text += std::to_string(value);
+  text += '}';
+  return text;
+}
+
 TextEdit SetDirective(const std::string& text, const Found& found, std::string_view name, int value) {
   if (found.Line) {
     // A byte order mark before the directive stays.
     const std::size_t begin =
         found.Line->Begin == 0 && text.starts_with("\xEF\xBB\xBF") ? 3 : found.Line->Begin;
     if (value == 0) return {begin, found.Line->Next - begin, ""};
-    return {begin, found.Line->End - begin, "{" + std::string(name) + ": " + std::to_string(value) + "}"};
+    return {begin, found.Line->End - begin, DirectiveText(name, value)};
   }
   if (value == 0) return {found.Top, 0, ""};
-  std::string line = "{" + std::string(name) + ": " + std::to_string(value) + "}" + found.LineEnd;
+  std::string line;
   // After a last line with no line end, the new one needs its own.
-  if (found.Top == text.size() && !text.empty() && text.back() != '\n') line = found.LineEnd + line;
+  if (found.Top == text.size() && !text.empty() && text.back() != '\n') line = found.LineEnd;
+  line += DirectiveText(name, value);
+  line += found.LineEnd;
   return {found.Top, 0, line};
 }
 

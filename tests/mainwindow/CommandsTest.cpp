@@ -24,6 +24,8 @@ void PrevPosition(Window& w) {
   ShowPrevPosition(w.G, w.Finder, gfx);
 }
 void Filter(Window& w) { ToggleFilter(w.G, w.Shell); }
+// B shows the Songbook window and changes nothing of this one.
+void ShowSongbook(Window& w) { w.Shell.ShowWindow(WindowId::Songbook); }
 
 class CommandsTest : public ::testing::Test {
  protected:
@@ -96,8 +98,9 @@ constexpr KeyCase ChordKeys[] = {
     {"A", vk::KeyA, [](Logic& l) { l.AddAllDiagrams(); }},
     {"F", vk::KeyF, nullptr, Filter},
     {"C", vk::KeyC, [](Logic& l) { l.ClearDiagrams(); }},
-    // Not bound: the letter B, the digit 0 above the letters, keypad 1, Alt.
-    {"B", 0x42},
+    {"B", vk::KeyB, nullptr, ShowSongbook},
+    // Not bound: the letter G, the digit 0 above the letters, keypad 1, Alt.
+    {"G", 0x47},
     {"Digit0", 0x30},
     {"Keypad1", 0x61},
     {"Alt", 0x12},
@@ -122,7 +125,8 @@ constexpr KeyCase ScaleKeys[] = {
     {"Right", vk::Right},
     {"A", vk::KeyA},
     {"F", vk::KeyF},
-    {"B", 0x42},
+    {"B", vk::KeyB, nullptr, ShowSongbook},
+    {"G", 0x47},
     {"Digit0", 0x30},
 };
 

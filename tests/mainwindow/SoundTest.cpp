@@ -157,6 +157,25 @@ TEST_F(SoundTest, BrowsingPositionsPlaysEachChordShownFromItsFirstSoundingString
   }
 }
 
+TEST_F(SoundTest, ASongsChordIsStrummedWhenNewOrWhenTheSongIsPlayed) {
+  const Position am = {-1, 0, 1, 2, 2, 0, -1}, g7 = {-1, 1, 0, 0, 0, 2, 3};
+  logic.PutChord(am);
+  EXPECT_TRUE(synth.Plans.empty()) << "a chord put on the strings is silent unless asked for";
+  logic.SetPlayEachNewChord(true);
+  logic.PutChord(g7);
+  ASSERT_EQ(synth.Plans.size(), 1u);
+  EXPECT_EQ(Pitches(synth.Plans.back()), (std::vector<int>{43, 47, 50, 55, 59, 65}));
+  logic.PutChord(g7);
+  EXPECT_EQ(synth.Plans.size(), 1u) << "the same chord again is nothing new";
+  // A song played chord by chord strums each, the same one twice too.
+  logic.SetPlayEachNewChord(false);
+  logic.PutChord(g7, Logic::ChordSound::Strum);
+  logic.PutChord(am, Logic::ChordSound::Strum);
+  ASSERT_EQ(synth.Plans.size(), 3u);
+  EXPECT_EQ(Pitches(synth.Plans[1]), Pitches(synth.Plans[0]));
+  EXPECT_EQ(Pitches(synth.Plans[2]), (std::vector<int>{45, 52, 57, 60, 64}));
+}
+
 TEST_F(SoundTest, AProblemIsToldAgainOnlyOnceTheUserAsksForSoundAgain) {
   synth.Problem = SoundProblem{SoundProblem::Kind::NoDevice, "No sound: no sound server."};
   logic.SetPlayEachNewChord(true);

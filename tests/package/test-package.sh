@@ -16,6 +16,7 @@ die() {
 
 for f in usr/bin/velmora usr/bin/velmora-cli usr/share/velmora/chords.cfg usr/share/velmora/Lat15-Fixed15.psf \
   usr/share/applications/velmora.desktop usr/share/metainfo/io.github.velmora.Velmora.metainfo.xml \
+  usr/share/mime/packages/velmora.xml \
   usr/share/icons/hicolor/32x32/apps/velmora.png usr/share/icons/hicolor/128x128/apps/velmora.png \
   usr/share/man/man1/velmora.1 usr/share/man/man1/velmora-cli.1; do
   [ -e "$root/$f" ] || die "the package has no /$f"
@@ -61,7 +62,16 @@ appstreamcli validate --no-net "$root/usr/share/metainfo/io.github.velmora.Velmo
   die "the metainfo does not validate: $(cat "$root/as.out")"
 path="$(sed -n 's/^Path=//p' "$root/usr/share/applications/velmora.desktop")"
 [ "$path" = /usr/share/velmora ] || die "the desktop entry's Path= is '$path'"
-note "ok: desktop entry and metainfo validate; Path=$path"
+grep -qx 'Exec=velmora %F' "$root/usr/share/applications/velmora.desktop" || die "the desktop entry does not pass the files it opens"
+grep -qx 'MimeType=text/x-chordpro;' "$root/usr/share/applications/velmora.desktop" || die "the desktop entry opens no ChordPro songs"
+# The MIME type, as the system's database reads it: every ending a song has is text/x-chordpro.
+mkdir -p "$root/mime/packages"
+cp "$root/usr/share/mime/packages/velmora.xml" "$root/mime/packages/"
+update-mime-database "$root/mime" || die "update-mime-database refuses the MIME type"
+for ending in cho chopro chordpro crd; do
+  grep -q "^text/x-chordpro:\*\.$ending$" "$root/mime/globs" || die "*.$ending is not a ChordPro song: $(cat "$root/mime/globs")"
+done
+note "ok: desktop entry and metainfo validate; Path=$path; ChordPro songs open in Velmora"
 
 # The window, started where Path= points under the scratch root.
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/lib.sh"
