@@ -14,8 +14,11 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QVariant>
+#include <algorithm>
 
 #include "screen/Geometry.h"
+#include "screen/WindowPlacement.h"
 #include "shell/AboutBox.h"
 #include "shell/CanvasView.h"
 #include "shell/DiagramWindow.h"
@@ -24,6 +27,7 @@
 #include "shell/KeyCodes.h"
 #include "shell/ListBox.h"
 #include "shell/Pictures.h"
+#include "shell/SongbookWindow.h"
 
 namespace velmora {
 
@@ -59,6 +63,15 @@ MainWindow::MainWindow()
   EachChord1_ = play->addAction(QStringLiteral("Play each new chord"));
   EachChord1_->setObjectName(QStringLiteral("EachChord1"));
   EachChord1_->setCheckable(true);
+  QMenu* song = menuBar()->addMenu(QStringLiteral("Song"));
+  song->setObjectName(QStringLiteral("SongMenu"));
+  Song1_ = song->menuAction();
+  Song1_->setObjectName(QStringLiteral("Song1"));
+  // B reaches the logic through the key preview, as P and K do.
+  Songbook1_ = song->addAction(QStringLiteral("Songbook…\tB"));
+  Songbook1_->setObjectName(QStringLiteral("Songbook1"));
+  OpenSong1_ = song->addAction(QStringLiteral("Open Song…"));
+  OpenSong1_->setObjectName(QStringLiteral("OpenSong1"));
 
   View_ = new CanvasView(Logic_, this);
   setCentralWidget(View_);
@@ -92,6 +105,13 @@ MainWindow::MainWindow()
   connect(Guitar1_, &QAction::triggered, this, [this] { Logic_.PlayFretboard(); });
   connect(Piano1_, &QAction::triggered, this, [this] { Logic_.PlayKeyboard(); });
   connect(EachChord1_, &QAction::toggled, this, [this](bool on) { Logic_.SetPlayEachNewChord(on); });
+  connect(Songbook1_, &QAction::triggered, this, [this] { ShowSongbook(); });
+  connect(OpenSong1_, &QAction::triggered, this, [this] {
+    ShowSongbook();
+    Songbook().AskAndOpen();
+  });
+  Shell_.SetWindow(
+      WindowId::Songbook, nullptr, [this] { ShowSongbook(); }, true);
 
   // The client area is the canvas, exactly; the window follows it and cannot be resized.
   layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -178,8 +198,70 @@ AboutBox& MainWindow::About() {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+  // A song's unsaved changes are asked about first: Cancel keeps the program running.
+  if (Songbook_ && !Songbook_->SettleUnsavedChanges()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
   QApplication::quit();
+}
+
+SongbookWindow& MainWindow::Songbook() {
+  if (!Songbook_) {
+    Songbook_ = std::make_unique<SongbookWindow>(Logic_.State());
+    Songbook_->setWindowIcon(windowIcon());
+    connect(Songbook_.get(), &SongbookWindow::CurrentChordChanged, this,
+            [this](int chord, bool played) { PutSongChord(chord, played); });
+    Shell_.SetWindow(
+        WindowId::Songbook, Songbook_.get(), [this] { ShowSongbook(); }, true);
+  }
+  return *Songbook_;
+}
+
+void MainWindow::ShowSongbook() {
+  SongbookWindow& songbook = Songbook();
+  if (!songbook.isVisible() && !songbook.property("placed").toBool()) {
+    songbook.setProperty("placed", true);
+    // Under Wayland the compositor places every window.
+    if (QGuiApplication::platformName() != QStringLiteral("wayland")) {
+      const QRect frame = frameGeometry(), screenArea = screen()->availableGeometry();
+      const QRect drawing(View_->mapToGlobal(QPoint(0, 0)), View_->size());
+      const QSize wanted = songbook.size();
+      // The frame's border around the client area, kept out of the size asked for.
+      const int border = frame.width() - width(), titleBar = frame.height() - height() - border / 2;
+      const ScreenRect placed =
+          PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()},
+                      {drawing.x(), drawing.y(), drawing.width(), drawing.height()}, wanted.width() + border,
+                      wanted.height() + titleBar + border / 2,
+                      {screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height()});
+      songbook.move(placed.Left, placed.Top);
+      songbook.resize(std::max(1, placed.Width - border), std::max(1, placed.Height - titleBar - border / 2));
+    }
+  }
+  if (songbook.isMinimized()) songbook.showNormal();
+  songbook.show();
+  songbook.raise();
+  songbook.activateWindow();
+}
+
+void MainWindow::OpenSongs(const QStringList& paths) {
+  if (paths.isEmpty()) return;
+  SongbookWindow& songbook = Songbook();
+  // Shown without the keys, which stay with About and then this window.
+  songbook.setAttribute(Qt::WA_ShowWithoutActivating, true);
+  ShowSongbook();
+  songbook.setAttribute(Qt::WA_ShowWithoutActivating, false);
+  // The last first: each opened song goes into Open Recent, and the first stays open.
+  for (qsizetype i = paths.size() - 1; i >= 0; --i) songbook.Open(paths[i]);
+}
+
+void MainWindow::PutSongChord(int chord, bool played) {
+  if (chord < 0 || !Songbook_) return;
+  const auto frets = Songbook_->Session().FretsIn(static_cast<std::size_t>(chord), Logic_.State().Tuning);
+  if (!frets) return;
+  Logic_.PutChord(*frets, played ? Logic::ChordSound::Strum : Logic::ChordSound::AsNew);
+  View_->update();
 }
 
 void MainWindow::CentreOnScreen() {

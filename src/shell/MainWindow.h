@@ -20,6 +20,7 @@ class AboutBox;
 class CanvasView;
 class DiagramWindow;
 class HelpWindow;
+class SongbookWindow;
 class ListBox;
 
 class MainWindow final : public QMainWindow {
@@ -55,10 +56,21 @@ class MainWindow final : public QMainWindow {
   QAction& Guitar1() const { return *Guitar1_; }
   QAction& Piano1() const { return *Piano1_; }
   QAction& EachChord1() const { return *EachChord1_; }
+  // The "Song" menu and its items "Songbook…" (B) and "Open Song…".
+  QAction& Song1() const { return *Song1_; }
+  QAction& Songbook1() const { return *Songbook1_; }
+  QAction& OpenSong1() const { return *OpenSong1_; }
   AboutBox& About();
   HelpWindow& Help() const { return *Help_; }
   // Form2, a top-level window of its own.
   DiagramWindow& Diagrams() const { return *Diagrams_; }
+  // The Songbook window, made when first asked for; its current chord goes onto the fretboard.
+  SongbookWindow& Songbook();
+  // Shows it (beside this window the first time, raised when it is shown already).
+  void ShowSongbook();
+  // Songs given on the command line: the first opened in the Songbook window, the others in its
+  // Open Recent menu. The window is shown without taking the keys from About or this window.
+  void OpenSongs(const QStringList& paths);
 
  protected:
   // Key preview: every key press meant for this window reaches FormKeyDown first.
@@ -82,6 +94,9 @@ class MainWindow final : public QMainWindow {
   QAction* Guitar1_ = nullptr;
   QAction* Piano1_ = nullptr;
   QAction* EachChord1_ = nullptr;
+  QAction* Song1_ = nullptr;
+  QAction* Songbook1_ = nullptr;
+  QAction* OpenSong1_ = nullptr;
   QtShell Shell_;
   Logic Logic_;
   // After the logic that plays on it; its worker ends before the window goes.
@@ -95,6 +110,10 @@ class MainWindow final : public QMainWindow {
   std::unique_ptr<HelpWindow> Help_;
   // After the logic it calls, so it is destroyed before the logic.
   std::unique_ptr<DiagramWindow> Diagrams_;
+  // After the logic its chords reach; made when first shown.
+  std::unique_ptr<SongbookWindow> Songbook_;
+  // The song's chord on the fretboard, as the strings would be pressed for it.
+  void PutSongChord(int chord, bool played);
 };
 
 }  // namespace velmora

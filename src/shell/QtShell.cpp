@@ -64,10 +64,15 @@ bool QtShell::IsWindowVisible(WindowId window) const {
 
 void QtShell::ShowWindow(WindowId window) {
   const auto it = Windows_.find(window);
-  if (it == Windows_.end() || it->second == nullptr) return;
+  if (it == Windows_.end()) return;
+  if (it->second == nullptr) {
+    // Made at its first showing.
+    if (const auto& show = Showers_[window]) show();
+    return;
+  }
   QWidget& shown = *it->second;
   // A minimised window is still shown, with its contents kept; it is restored, not cleared.
-  if (shown.isVisible() && !shown.isMinimized()) return;
+  if (shown.isVisible() && !shown.isMinimized() && !RaisedIfShown_.contains(window)) return;
   if (const auto& show = Showers_[window]) {
     show();
     return;

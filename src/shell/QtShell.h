@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,10 +41,12 @@ class QtShell final : public Shell {
   void SetSavePathAsker(SavePathAsker asker) { Asker_ = std::move(asker); }
   void SetDiagramSink(DiagramSink sink) { Sink_ = std::move(sink); }
   // The top-level window behind each WindowId, and how to show it (by default: show, raise,
-  // activate).
-  void SetWindow(WindowId id, QWidget* window, std::function<void()> show = {}) {
+  // activate). A window made at its first showing has none yet and is shown by `show`;
+  // raiseIfShown runs `show` also when it is already shown.
+  void SetWindow(WindowId id, QWidget* window, std::function<void()> show = {}, bool raiseIfShown = false) {
     Windows_[id] = window;
     Showers_[id] = std::move(show);
+    if (raiseIfShown) RaisedIfShown_.insert(id);
   }
   // The "Save As" dialog: asks before overwriting; no filter, no default extension. It starts in
   // SaveFolder().
@@ -76,6 +79,7 @@ class QtShell final : public Shell {
   DiagramSink Sink_;
   std::map<WindowId, QWidget*> Windows_;
   std::map<WindowId, std::function<void()>> Showers_;
+  std::set<WindowId> RaisedIfShown_;
   DialogFolder Folders_;
 };
 

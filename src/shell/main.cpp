@@ -1,10 +1,13 @@
-// Velmora: the window program. It takes no command line; chords.cfg is read from the working
-// directory (an installed program without one there reads the user's own, else its default).
+// Velmora: the window program. Its command line names ChordPro songs to open; chords.cfg is read
+// from the working directory (an installed program without one there reads the user's own, else
+// its default).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include <QApplication>
+#include <QFile>
+#include <QStringList>
 
 #include "files/ConfigFiles.h"
 #include "screen/Titles.h"
@@ -41,6 +44,11 @@ int Run(int argc, char** argv) {
         velmora::SynthModulePaths(program, VELMORA_MODULE_SUBDIR, VELMORA_INSTALLED_MODULE));
   });
   if (!window.Start(ConfigToRead())) return 1;
+  // ChordPro songs named on the command line (a file manager's "Open With"), what is left once
+  // Qt has taken its own options, open in the Songbook window.
+  QStringList songs;
+  for (int i = 1; i < argc; ++i) songs << QFile::decodeName(argv[i]);
+  window.OpenSongs(songs);
   // A main window destroyed from outside ends the program as closing it does.
   velmora::WindowGone gone(window, [] { QApplication::quit(); });
   app.installNativeEventFilter(&gone);

@@ -5,11 +5,13 @@
 #include <thread>
 
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "globals/Cp1252.h"
@@ -22,6 +24,7 @@
 #include "shell/CanvasView.h"
 #include "shell/ListBox.h"
 #include "shell/MainWindow.h"
+#include "shell/SongbookWindow.h"
 
 namespace velmora {
 namespace {
@@ -48,6 +51,14 @@ QStringList Unicode(const std::vector<std::string>& names) {
 }
 
 QColor Colour(Rgb c) { return QColor(c.R, c.G, c.B); }
+
+// The window's picture as the logic holds it.
+QImage Picture(MainWindow& w) {
+  const Canvas& canvas = w.Behaviour().Picture();
+  return QImage(reinterpret_cast<const uchar*>(canvas.Bits()), CanvasWidth, CanvasHeight,
+                QImage::Format_RGB32)
+      .copy();
+}
 
 // What a synthesizer was asked to play, from whichever thread asked.
 class Heard {
@@ -136,10 +147,98 @@ class MainWindowTest : public QObject {
     QStringList captions;
     for (const QAction* action : w.menuBar()->actions()) {
       captions << action->text();
-      // The three items of old open no menu; "Play" after them does.
-      QCOMPARE(action->menu() != nullptr, action == &w.Play1());
+      // The three items of old open no menu; "Play" and "Song" after them do.
+      QCOMPARE(action->menu() != nullptr, action == &w.Play1() || action == &w.Song1());
     }
-    QCOMPARE(captions, (QStringList{"Mode", "About", "Help", "Play"}));
+    QCOMPARE(captions, (QStringList{"Mode", "About", "Help", "Play", "Song"}));
+  }
+
+  void TheSongMenuShowsTheSongbookBesideTheMainWindowAndRaisesIt() {
+    MainWindow& w = *Window_;
+    QStringList items;
+    for (const QAction* action : w.Song1().menu()->actions()) items << action->text();
+    QCOMPARE(items, (QStringList{"Songbook…\tB", "Open Song…"}));
+    const std::vector<int> frets(w.Behaviour().State().Frets.begin(), w.Behaviour().State().Frets.end());
+    const QImage before = Picture(w);
+    w.Songbook1().trigger();
+    SongbookWindow& songbook = w.Songbook();
+    QVERIFY(QTest::qWaitForWindowExposed(&songbook));
+    QCOMPARE(songbook.windowTitle(), QStringLiteral("Songbook"));
+    // Never over the main window's drawing, where the screen leaves room beside it (the offscreen
+    // screen is small: the end-to-end test places it on a real one).
+    const QRect drawing(w.View().mapToGlobal(QPoint(0, 0)), w.View().size());
+    const QRect screen = w.screen()->availableGeometry();
+    if (screen.right() - w.frameGeometry().right() >= 480 ||
+        screen.bottom() - w.frameGeometry().bottom() >= 320) {
+      QVERIFY2(!songbook.frameGeometry().intersects(drawing),
+               "the Songbook window covers the main window's canvas");
+    }
+    // Shown again while shown: raised, with the keys.
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Songbook1().trigger();
+    QVERIFY(QTest::qWaitForWindowActive(&songbook));
+    // The main window is as it was.
+    QCOMPARE(std::vector<int>(w.Behaviour().State().Frets.begin(), w.Behaviour().State().Frets.end()), frets);
+    QCOMPARE(Picture(w), before);
+    // B in the main window shows it again once it was closed with Ctrl+W.
+    songbook.findChild<QAction*>(QStringLiteral("CloseSongbook"))->trigger();
+    QVERIFY(!songbook.isVisible());
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QTest::keyClick(&w.View(), Qt::Key_B);
+    QVERIFY(QTest::qWaitForWindowExposed(&songbook));
+    QCOMPARE(Picture(w), before);
+  }
+
+  void ASongsCurrentChordGoesOntoTheFretboardAsIfItsStringsWerePressed() {
+    MainWindow& w = *Window_;
+    const QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("swing-low.cho"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{title: Swing Low}\nSwing [D]low, sweet [G]chari[D]ot\n");
+    file.close();
+    const std::string chordBefore = w.Behaviour().Drawing().ChordBoxText();
+    w.OpenSongs({path});
+    SongbookWindow& songbook = w.Songbook();
+    QVERIFY(QTest::qWaitForWindowExposed(&songbook));
+    QCOMPARE(songbook.windowTitle(), QString::fromUtf8("Songbook — Swing Low"));
+    // Opening a song makes no chord current and leaves the main window as it was.
+    QVERIFY(!songbook.Session().Current());
+    QCOMPARE(w.Behaviour().Drawing().ChordBoxText(), chordBefore);
+    QAction* next = songbook.findChild<QAction*>(QStringLiteral("NextChord"));
+    QVERIFY(next != nullptr);
+    next->trigger();
+    QCOMPARE(w.Behaviour().Drawing().ChordBoxText(), std::string("D"));
+    next->trigger();
+    // G as every songbook draws it, 3 2 0 0 0 3, on the strings and named in the Chord box.
+    QCOMPARE(w.Behaviour().State().Frets,
+             (std::array<int, 7>{w.Behaviour().State().Frets[0], 3, 0, 0, 0, 2, 3}));
+    QCOMPARE(w.Behaviour().Drawing().ChordBoxText(), std::string("G"));
+    // In scale mode the strings take no presses, and the song's chords do not reach them.
+    w.Mode1().trigger();
+    const auto scaleFrets = w.Behaviour().State().Frets;
+    next->trigger();
+    QCOMPARE(w.Behaviour().State().Frets, scaleFrets);
+  }
+
+  void ClosingTheMainWindowAsksAboutASongsUnsavedChanges() {
+    MainWindow& w = *Window_;
+    SongbookWindow& songbook = w.Songbook();
+    QStringList asked;
+    songbook.Dialogs().AskUnsaved = [&](const QString& song) {
+      asked << song;
+      return UnsavedAnswer::Cancel;
+    };
+    w.ShowSongbook();
+    QTest::keyClicks(songbook.findChild<QWidget*>(QStringLiteral("SongText")), QStringLiteral("[Am]la"));
+    QVERIFY(songbook.HasUnsavedChanges());
+    QVERIFY2(!w.close(), "Cancel keeps the program running");
+    QCOMPARE(asked.size(), 1);
+    QVERIFY(w.isVisible());
+    songbook.Dialogs().AskUnsaved = [](const QString&) { return UnsavedAnswer::Discard; };
+    QVERIFY(w.close());
   }
 
   void ThePlayMenuHoldsGuitarPianoAndACheckItemThatStartsOff() {
