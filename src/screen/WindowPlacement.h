@@ -2,6 +2,8 @@
 // below, and never over the main window's drawing area.
 #pragma once
 
+#include <optional>
+
 namespace velmora {
 
 // A rectangle of the screen in pixels: Left, Top and its size.
@@ -12,13 +14,23 @@ struct ScreenRect {
   bool operator==(const ScreenRect&) const = default;
 };
 
-// The frame of the window to place (its wanted size; the size it gets may be less). main is
-// the main window's frame, drawing the part of it that must stay in view (the canvas), screen
-// the area windows may use. Right of the main window when the wanted width fits there; else
-// below it when the wanted height fits; else cut to the space (of the two that can hold the least
-// size) that leaves it the larger; with no room for even that, right of the drawing area at the
-// screen's edge.
-ScreenRect PlaceBeside(const ScreenRect& main, const ScreenRect& drawing, int wantedWidth, int wantedHeight,
-                       const ScreenRect& screen, int leastWidth = 480, int leastHeight = 320);
+struct Placement {
+  ScreenRect Window;               // the frame of the window placed
+  std::optional<ScreenRect> Main;  // where the main window moves to make room, when it must
+  bool operator==(const Placement&) const = default;
+};
+
+// The frame of the window to place, of its wanted size where there is room (less where there is
+// not, but never less than the least size). main is the main window's frame, drawing the part of
+// it that must stay in view (the canvas), screen the area windows may use.
+// - Right of the main window when the wanted width fits there; else below it when the wanted
+//   height fits; else cut to whichever of the two spaces holds the least size and leaves it the
+//   larger.
+// - With no room for the least size on either side, the main window moves towards the screen's
+//   left (or top) edge just as far as it must for the least size to fit right of it (or below).
+// - On a screen too small for both, the window stands at the screen's right edge, over the main
+//   window.
+Placement PlaceBeside(const ScreenRect& main, const ScreenRect& drawing, int wantedWidth, int wantedHeight,
+                      const ScreenRect& screen, int leastWidth = 480, int leastHeight = 320);
 
 }  // namespace velmora

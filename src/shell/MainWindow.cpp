@@ -230,13 +230,16 @@ void MainWindow::ShowSongbook() {
       const QSize wanted = songbook.size();
       // The frame's border around the client area, kept out of the size asked for.
       const int border = frame.width() - width(), titleBar = frame.height() - height() - border / 2;
-      const ScreenRect placed =
+      const Placement placed =
           PlaceBeside({frame.x(), frame.y(), frame.width(), frame.height()},
                       {drawing.x(), drawing.y(), drawing.width(), drawing.height()}, wanted.width() + border,
                       wanted.height() + titleBar + border / 2,
                       {screenArea.x(), screenArea.y(), screenArea.width(), screenArea.height()});
-      songbook.move(placed.Left, placed.Top);
-      songbook.resize(std::max(1, placed.Width - border), std::max(1, placed.Height - titleBar - border / 2));
+      // On a screen with no room beside it, this window moves aside as far as it must.
+      if (placed.Main) move(placed.Main->Left, placed.Main->Top);
+      songbook.move(placed.Window.Left, placed.Window.Top);
+      songbook.resize(std::max(1, placed.Window.Width - border),
+                      std::max(1, placed.Window.Height - titleBar - border / 2));
     }
   }
   if (songbook.isMinimized()) songbook.showNormal();

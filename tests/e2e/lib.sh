@@ -106,10 +106,12 @@ e2e_workdir() {
   echo "$dir"
 }
 
-# Starts the program in a folder (its working directory) and sets VELMORA_PID.
+# Starts the program in a folder (its working directory), with the arguments after the folder,
+# and sets VELMORA_PID.
 e2e_start_velmora() {
   local dir=$1
-  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_AUTO_SCREEN_SCALE_FACTOR=0 exec "$VELMORA") \
+  shift
+  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_AUTO_SCREEN_SCALE_FACTOR=0 exec "$VELMORA" "$@") \
     >"$dir/velmora.log" 2>&1 &
   VELMORA_PID=$!
   E2E_PIDS+=("$VELMORA_PID")
