@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Songbook window as a player meets it: `velmora song.cho` shows the song beside the main
 # window; Alt+Right puts its chords on the main window's fretboard; Ctrl+E writes the sheet as a
-# PDF through the "Export PDF" dialog; Ctrl+W hides the window and B shows it again.
+# PDF through the "Export PDF" dialog; Ctrl+P prints it on Qt's PDF printer through the print
+# dialog; Ctrl+W hides the window and B shows it again.
 # Usage: test-songbook.sh VELMORA VELMORA_CLI
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
 e2e_init "$@"
@@ -18,7 +19,8 @@ Comin' for to carry me [A7]home.
 {end_of_chorus}
 SONG
 
-e2e_start_velmora "$dir" swing-low.cho
+# At home in the scratch folder: the print dialog's file goes there.
+HOME="$dir" e2e_start_velmora "$dir" swing-low.cho
 # About comes up in front with the keys, as at every start; the song waits beside it.
 e2e_dismiss_about
 main="$(e2e_find_window '^Velmora 32$' 20)"
@@ -89,6 +91,19 @@ for words in "Swing Low, Sweet Chariot" "Swing low, sweet" "Comin' for to carry 
   [[ "$text" == *"$words"* ]] || fail "the PDF's text lacks '$words': $text"
 done
 note "ok: Ctrl+E wrote the sheet as a PDF holding the song"
+
+# Ctrl+P: Qt's print dialog, whose printer here is its own PDF writer (no print server runs);
+# Print sends the pages to it, and the file holds the song.
+timeout 10 xdotool windowfocus --sync "$songbook" || fail "could not focus the Songbook window"
+timeout 5 xdotool key ctrl+p || fail "could not press Ctrl+P"
+dialog="$(e2e_find_window '^Print$' 20)"
+timeout 10 xdotool windowfocus --sync "$dialog" || fail "could not focus the print dialog"
+timeout 5 xdotool key Return || fail "could not press Return"
+printed="$dir/Swing Low, Sweet Chariot.pdf"
+for _ in $(seq 100); do [ -s "$printed" ] && break; sleep 0.1; done
+[ -s "$printed" ] || fail "nothing printed to '$printed': $(ls "$dir")"
+pdftotext "$printed" - | grep -q "Comin' for to carry me" || fail "the printed pages lack the song"
+note "ok: Ctrl+P printed the song through the print dialog"
 
 # Ctrl+W hides the window; B in the main window shows it again.
 timeout 10 xdotool windowfocus --sync "$songbook" || fail "could not focus the Songbook window"
