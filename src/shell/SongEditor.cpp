@@ -1,10 +1,11 @@
 // The editor of the song's text.
 #include "shell/SongEditor.h"
 
-#include <QFontDatabase>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "globals/Utf8.h"
 #include "painting/Fonts.h"
@@ -50,6 +51,17 @@ void SongEditor::PutCursorAt(std::string_view text, std::size_t offset) {
   cursor.setPosition(PositionOf(text, offset));
   setTextCursor(cursor);
   ensureCursorVisible();
+}
+
+void SongEditor::ShowLineOf(std::string_view text, std::size_t offset) {
+  const QTextBlock block = document()->findBlock(PositionOf(text, offset));
+  if (!block.isValid()) return;
+  // Without wrapping, the scroll bar counts lines: one a block.
+  const int first = firstVisibleBlock().blockNumber();
+  const int lines = std::max(1, static_cast<int>(viewport()->height() / fontMetrics().lineSpacing()));
+  const int line = block.blockNumber();
+  if (line >= first && line < first + lines - 1) return;
+  verticalScrollBar()->setValue(std::max(0, line - lines / 3));
 }
 
 void SongEditor::Apply(std::string_view text, const TextEdit& edit) {

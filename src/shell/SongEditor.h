@@ -35,6 +35,8 @@ class SongEditor final : public QPlainTextEdit {
   std::size_t CursorOffset(std::string_view text) const;
   // Puts the cursor at the byte offset and shows it.
   void PutCursorAt(std::string_view text, std::size_t offset);
+  // Scrolls the line of the byte offset into view, the cursor left where it is.
+  void ShowLineOf(std::string_view text, std::size_t offset);
 
   // Replaces bytes of `text` as one step that Undo takes back.
   void Apply(std::string_view text, const TextEdit& edit);

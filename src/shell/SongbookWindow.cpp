@@ -300,6 +300,9 @@ void SongbookWindow::TellCurrent(bool played) {
   Told_ = now;
   if (!current) return;
   Sheet_->ShowMark();
+  // A step of the song playing leaves the cursor where the user put it; the line comes into view.
+  if (played && Editor_->Utf8Text() == Session_.Text())
+    Editor_->ShowLineOf(Session_.Text(), Session_.Chords()[*current].Source.Offset);
   emit CurrentChordChanged(static_cast<int>(*current), played);
 }
 

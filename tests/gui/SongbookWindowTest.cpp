@@ -13,6 +13,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QSplitter>
@@ -301,6 +302,45 @@ class SongbookWindowTest : public QObject {
     QTest::qWait(20);
     QCOMPARE(told.count(), 1);
     QCOMPARE(w.Session().Current(), 6u);
+  }
+
+  // On a song of several pages the current chord comes into view on the sheet, and a step of
+  // the song playing brings its line into view in the text without moving the cursor.
+  void TheCurrentChordIsScrolledIntoView() {
+    SongbookWindow& w = *Window_;
+    QByteArray song = Contents(Songs + "shenandoah.cho");
+    const QByteArray verse = song.mid(song.indexOf("Oh [D]"));
+    for (int i = 0; i < 20; ++i) song += "\n" + verse;
+    const QString path = Dir_->filePath(QStringLiteral("long.cho"));
+    {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(song) == song.size());
+    }
+    QVERIFY(w.Open(path));
+    QVERIFY(w.Session().Sheet().Pages.size() >= 2);
+    QCOMPARE(w.Sheet().verticalScrollBar()->value(), 0);
+    // The cursor into the last chord, "Mis[D]souri" at the end.
+    QTextCursor cursor = w.Editor().textCursor();
+    cursor.setPosition(w.Editor().toPlainText().lastIndexOf(QStringLiteral("[D]")) + 1);
+    w.Editor().setTextCursor(cursor);
+    const std::size_t last = w.Session().Chords().size() - 1;
+    QTRY_COMPARE(w.Session().Current(), last);
+    const SongbookChord& chord = w.Session().Chords()[last];
+    QCOMPARE(chord.Page, static_cast<int>(w.Session().Sheet().Pages.size()) - 1);
+    const QPointF mark = w.Sheet().ViewPointOf({chord.Page, chord.Mark.X, chord.Mark.Y});
+    QVERIFY(w.Sheet().verticalScrollBar()->value() > 0);
+    QVERIFY2(mark.y() >= 0 && mark.y() < w.Sheet().viewport()->height(),
+             qPrintable(QString::number(mark.y())));
+
+    w.Editor().verticalScrollBar()->setValue(0);
+    cursor.setPosition(0);
+    w.Editor().setTextCursor(cursor);
+    QTest::qWait(20);
+    QCOMPARE(w.Session().Current(), last);
+    QTest::keyClick(&w.Editor(), Qt::Key_Space, Qt::ControlModifier);
+    QVERIFY(w.Editor().verticalScrollBar()->value() > 0);
+    QCOMPARE(w.Editor().textCursor().position(), 0);
+    QTest::keyClick(&w.Editor(), Qt::Key_Escape);
   }
 
   void SaveWritesTheTextThroughTheWriter() {
