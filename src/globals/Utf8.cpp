@@ -70,6 +70,8 @@ bool Combining(char32_t c) {
 
 }  // namespace
 
+int Utf8CharWidth(char32_t codePoint) { return Combining(codePoint) ? 0 : Wide(codePoint) ? 2 : 1; }
+
 int Utf8Width(std::string_view text) {
   int width = 0;
   for (std::size_t i = 0; i < text.size();) {
@@ -79,7 +81,7 @@ int Utf8Width(std::string_view text) {
       ++i;
       continue;
     }
-    width += Combining(c->CodePoint) ? 0 : Wide(c->CodePoint) ? 2 : 1;
+    width += Utf8CharWidth(c->CodePoint);
     i += c->Length;
   }
   return width;

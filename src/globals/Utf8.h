@@ -27,6 +27,8 @@ std::size_t Utf8CutAt(std::string_view text, std::size_t most);
 // The width of text in units of an average Latin letter: one for most characters, two for the
 // wide East Asian ones (CJK ideographs, kana, Hangul, full-width forms), none for combining marks.
 int Utf8Width(std::string_view text);
+// The same for one character.
+int Utf8CharWidth(char32_t codePoint);
 
 // One code point as UTF-8.
 std::string Utf8Of(char32_t codePoint);

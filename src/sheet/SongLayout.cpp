@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "globals/Quoted.h"
+#include "globals/Utf8.h"
 #include "songs/Transposition.h"
 
 namespace velmora {
@@ -93,6 +94,49 @@ double Width(const std::string& text, const std::vector<Segment>& segments, std:
         metrics.Advance(std::string_view(text).substr(s.Begin, stop - s.Begin), FontOf(s.Style, base), size);
   }
   return width;
+}
+
+// The style of the stretch that holds byte `at`.
+TextStyle StyleAt(const std::vector<Segment>& segments, std::size_t at) {
+  for (const Segment& s : segments) {
+    if (s.Begin <= at && at < s.End) return s.Style;
+  }
+  return TextStyle::Plain;
+}
+
+// Whether a character is part of a word that a hyphen may join when opened: a letter or digit of
+// a script that spaces its words (not an East Asian one, not punctuation or a blank).
+bool JoinsAWord(char32_t c) {
+  if (c < 0x80) return (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+  if (c >= 0xA0 && c <= 0xBF) return false;      // Latin-1 signs: guillemets, inverted marks
+  if (c >= 0x2000 && c <= 0x206F) return false;  // general punctuation: dashes, quotes
+  return Utf8CharWidth(c) <= 1;                  // combining marks belong to their letter
+}
+
+// Whether the lyric is cut inside a word at byte `at`: word characters on both sides.
+bool InsideAWord(std::string_view lyric, std::size_t at) {
+  if (at == 0 || at >= lyric.size()) return false;
+  std::size_t start = at - 1;
+  while (start > 0 && (static_cast<unsigned char>(lyric[start]) & 0xC0) == 0x80) --start;
+  const std::optional<Utf8Char> left = Utf8At(lyric, start);
+  const std::optional<Utf8Char> right = Utf8At(lyric, at);
+  return left && right && start + left->Length == at && JoinsAWord(left->CodePoint) &&
+         JoinsAWord(right->CodePoint);
+}
+
+// The stretches cut again where the chords open the line, so each piece stands on its own.
+std::vector<Segment> Opened(const std::vector<Segment>& segments, const PlacedChords& placed) {
+  std::vector<Segment> pieces;
+  for (const Segment& s : segments) {
+    std::size_t begin = s.Begin;
+    for (const PlacedChords::Opening& o : placed.Openings) {
+      if (o.Offset <= begin || o.Offset >= s.End) continue;
+      pieces.push_back({begin, o.Offset, s.Style});
+      begin = o.Offset;
+    }
+    pieces.push_back({begin, s.End, s.Style});
+  }
+  return pieces;
 }
 
 // What a block of the page holds, its y counted from the block's top.
@@ -344,14 +388,24 @@ class SongPager {
     }
   }
 
-  // The line, and the rest after a break at the last blank where it still fits, again and again.
+  // The line, and the rest after a break at the last blank where it still fits, again and again:
+  // what fits is the lyric as its chords open it, and the chords standing over it.
   std::vector<LyricLine> Broken(LyricLine line, int size, FontSpec font) const {
     std::vector<LyricLine> lines;
     int room = Room();
     for (;;) {
       const std::vector<Segment> segments = Segments(line.Text, line.Runs);
+      const PlacedChords placed = PlaceChords(line.Text, line.Runs, line.Chords, Metrics_);
+      // How wide the line's first `end` bytes stand, with the chords over them.
       const auto width = [&](std::size_t end) {
-        return Width(line.Text, segments, end, Metrics_, font, size);
+        double w =
+            Width(line.Text, segments, end, Metrics_, font, size) + (end > 0 ? placed.ShiftAt(end - 1) : 0);
+        for (std::size_t k = 0; k < line.Chords.size(); ++k) {
+          const ChordOverLyric& c = line.Chords[k];
+          if (std::min(c.Offset, line.Text.size()) > end) break;
+          w = std::max(w, placed.Xs[k] + Metrics_.Advance(c.Text, c.Font, ChordSize));
+        }
+        return w;
       };
       std::size_t cut = std::string::npos;
       if (width(line.Text.size()) > room) {
@@ -401,31 +455,32 @@ class SongPager {
       Block b;
       b.Chorus = item.Section == SectionKind::Chorus;
       b.Height = (chords ? ChordRow : 0) + (words || !chords ? LyricRow : 0);
-      if (chords) {
-        const std::vector<double> xs = ChordPositions(part.Text, part.Runs, part.Chords, Metrics_);
-        for (std::size_t c = 0; c < part.Chords.size(); ++c) {
-          const ChordOverLyric& chord = part.Chords[c];
-          b.Texts.push_back(Text(left + Round(xs[c]), ChordBaseline, ChordSize, chord.Text, chord.Font));
-          if (c < part.Sources.size() && part.Sources[c]) {
-            const int top = ChordBaseline - Round(Metrics_.Ascent(chord.Font, ChordSize));
-            b.Chords.push_back(
-                {*part.Sources[c], left + Round(xs[c]), top,
-                 Round(Metrics_.Advance(chord.Text, chord.Font, ChordSize)),
-                 Round(Metrics_.Ascent(chord.Font, ChordSize) + Metrics_.Descent(chord.Font, ChordSize))});
-          }
+      const PlacedChords placed = PlaceChords(part.Text, part.Runs, part.Chords, Metrics_);
+      for (std::size_t c = 0; c < part.Chords.size(); ++c) {
+        const ChordOverLyric& chord = part.Chords[c];
+        const int x = left + Round(placed.Xs[c]);
+        b.Texts.push_back(Text(x, ChordBaseline, ChordSize, chord.Text, chord.Font));
+        if (c < part.Sources.size() && part.Sources[c]) {
+          const int top = ChordBaseline - Round(Metrics_.Ascent(chord.Font, ChordSize));
+          b.Chords.push_back(
+              {*part.Sources[c], x, top, Round(Metrics_.Advance(chord.Text, chord.Font, ChordSize)),
+               Round(Metrics_.Ascent(chord.Font, ChordSize) + Metrics_.Descent(chord.Font, ChordSize))});
         }
       }
       if (words) {
         const int baseline = (chords ? ChordRow : 0) + LyricBaseline;
         const std::vector<Segment> segments = Segments(part.Text, part.Runs);
-        for (const Segment& s : segments) {
+        for (const Segment& s : Opened(segments, placed)) {
           const std::string piece = part.Text.substr(s.Begin, s.End - s.Begin);
-          const int x = left + Round(Width(part.Text, segments, s.Begin, Metrics_));
+          const int x = left + Round(Width(part.Text, segments, s.Begin, Metrics_) + placed.ShiftAt(s.Begin));
           if (s.Style == TextStyle::Highlight) {
             const double w = Metrics_.Advance(piece, LyricFont, LyricSize);
             Add(b.Shapes, Background(x, baseline, Round(w), LyricFont, LyricSize, HighlightGrey));
           }
           if (!Blank(piece)) b.Texts.push_back(Text(x, baseline, LyricSize, piece, FontOf(s.Style)));
+        }
+        for (const PlacedChords::Hyphen& h : placed.Hyphens) {
+          b.Texts.push_back(Text(left + Round(h.X), baseline, LyricSize, "-", h.Font));
         }
       }
       Place(std::move(b));
@@ -530,18 +585,47 @@ class SongPager {
 
 }  // namespace
 
-std::vector<double> ChordPositions(const std::string& lyric, const std::vector<StyledRun>& runs,
-                                   const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics) {
-  const std::vector<Segment> segments = Segments(lyric, runs);
-  std::vector<double> xs;
-  double end = -1e9;
-  for (const ChordOverLyric& chord : chords) {
-    const double syllable = Width(lyric, segments, std::min(chord.Offset, lyric.size()), metrics);
-    const double x = std::max(syllable, end + metrics.Advance("  ", chord.Font, ChordSize));
-    xs.push_back(x);
-    end = x + metrics.Advance(chord.Text, chord.Font, ChordSize);
+double PlacedChords::ShiftAt(std::size_t offset) const {
+  double shift = 0;
+  for (const Opening& o : Openings) {
+    if (o.Offset > offset) break;
+    shift = o.Shift;
   }
-  return xs;
+  return shift;
+}
+
+PlacedChords PlaceChords(const std::string& lyric, const std::vector<StyledRun>& runs,
+                         const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics) {
+  const std::vector<Segment> segments = Segments(lyric, runs);
+  PlacedChords placed;
+  double shift = 0;
+  double end = -1e9;  // where the chord before ends
+  std::optional<std::size_t> before;
+  for (const ChordOverLyric& chord : chords) {
+    const std::size_t offset = std::min(chord.Offset, lyric.size());
+    const double natural = Width(lyric, segments, offset, metrics) + shift;
+    const double x = std::max(natural, end + metrics.Advance("  ", chord.Font, ChordSize));
+    const bool sameSyllable = before == offset;
+    double gap = x - natural;
+    if (gap > 0 && !sameSyllable && offset < lyric.size()) {
+      if (InsideAWord(lyric, offset)) {
+        // A word opened by less than a blank still reads as one; wider, it needs its hyphen.
+        const FontSpec face = FontOf(StyleAt(segments, offset - 1));
+        const double hyphen = metrics.Advance("-", face, LyricSize);
+        const double blank = metrics.Advance(" ", face, LyricSize);
+        if (gap >= blank) {
+          gap = std::max(gap, hyphen + blank);
+          placed.Hyphens.push_back({natural + (gap - hyphen) / 2, face});
+        }
+      }
+      shift += gap;
+      placed.Openings.push_back({offset, shift});
+    }
+    placed.Xs.push_back(natural + std::max(gap, 0.0));
+    end = x + metrics.Advance(chord.Text, chord.Font, ChordSize);
+    before = offset;
+  }
+  return placed;
 }
 
 SheetLayout LayOutSongs(const std::vector<SongSheet>& songs, const SongSheetOptions& options,

@@ -44,19 +44,44 @@ struct SongSheetOptions {
 SheetLayout LayOutSongs(const std::vector<SongSheet>& songs, const SongSheetOptions& options,
                         const TextMetrics& metrics);
 
-// A chord over a line of lyrics: it starts where the lyric before its offset ends, and is pushed
-// right only where it would come too close to the chord before it.
+// A chord over a line of lyrics, at the byte of the syllable it falls on.
 struct ChordOverLyric {
   std::size_t Offset = 0;
   std::string Text;
   FontSpec Font;
 };
 
-// The x of each chord, the line starting at x = 0: the measured width of the lyric before it (in
-// the faces of the styled runs), at least the end of the chord before it and two blanks of its
-// font.
-std::vector<double> ChordPositions(const std::string& lyric, const std::vector<StyledRun>& runs,
-                                   const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics);
+// Where a line's chords and the pieces of its lyric stand, the line starting at x = 0.
+struct PlacedChords {
+  std::vector<double> Xs;  // each chord's x
+  // Where the lyric opens: from byte Offset on it stands Shift further right than its measured
+  // width puts it (the whole shift so far, not the step), in the order of the line.
+  struct Opening {
+    std::size_t Offset = 0;
+    double Shift = 0;
+  };
+  std::vector<Opening> Openings;
+  // The hyphens that join the pieces of a word opened apart: each one's x and face.
+  struct Hyphen {
+    double X = 0;
+    FontSpec Font;
+  };
+  std::vector<Hyphen> Hyphens;
+
+  // How far right the lyric from byte `offset` on stands.
+  double ShiftAt(std::size_t offset) const;
+};
+
+// Each chord over the first letter of its syllable (the measured width of the lyric before it,
+// in the faces of the styled runs). Where that would bring it closer than two blanks of its font
+// to the chord before, it moves right, and as printed charts set it, the lyric opens there: the
+// rest of the line moves with the chord, so every chord stays over its syllable. A word opened
+// in two by a blank or more is joined by a hyphen centred in the gap (widened to hold it), unless
+// the word is hyphenated there already or its script does not space its words (East Asian
+// characters). A chord at the same byte as the one before (two chords over one syllable) moves
+// right alone: the syllable stays under the first.
+PlacedChords PlaceChords(const std::string& lyric, const std::vector<StyledRun>& runs,
+                         const std::vector<ChordOverLyric>& chords, const TextMetrics& metrics);
 
 // The fonts and sizes a song sheet is set in, in sheet units.
 inline constexpr int LyricSize = 40;

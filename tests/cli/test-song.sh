@@ -128,13 +128,18 @@ if [[ "${VELMORA_PNG:-}" == 1 ]]; then
   printf 'Swing low, sweet [G]chari[D]ot,\nchari\n' >"$tmp/work/syllable.cho"
   song --output syllable.pdf syllable.cho
   over "$tmp/work/syllable.pdf" D 'chariot,' "$(width "$tmp/work/syllable.pdf" chari)" || fail "D does not stand over 'ot'"
-  # Two chords that would meet: the second moves right of the first, and only then.
+  # A chord too wide for its syllable opens the line, as printed charts do: the rest of the word
+  # moves with the next chord and a hyphen joins the two pieces.
   printf '[Cmaj7]A[G]men, and [D]a[G]men\n' >"$tmp/work/push.cho"
   song --no-diagrams --output push.pdf push.cho
   bbox "$tmp/work/push.pdf" | awk '$2 == "Cmaj7" { c = $5 } $2 == "G" && !g { g = $3 } END { exit !(g > c) }' ||
     fail "G was not pushed clear of Cmaj7"
-  over "$tmp/work/push.pdf" G 'Amen,' && fail "G stands over the A of Amen, under Cmaj7"
-  over "$tmp/work/push.pdf" D 'amen' || fail "D, not in the way, does not stand over its syllable"
+  over "$tmp/work/push.pdf" Cmaj7 'A' || fail "Cmaj7 does not stand over the A of Amen"
+  over "$tmp/work/push.pdf" G 'men,' || fail "the rest of Amen did not move under G"
+  pdftotext -layout "$tmp/work/push.pdf" - | grep -q '^ *A  *-  *men, and a *- *men$' ||
+    fail "the opened words are not joined by hyphens: $(pdftotext -layout "$tmp/work/push.pdf" - | head -3)"
+  over "$tmp/work/push.pdf" D 'a' || fail "D does not stand over the a of amen"
+  over "$tmp/work/push.pdf" G 'men' || fail "the rest of amen did not move under G"
 
   # A songbook: a page a song, in the order given, searchable in every script.
   song --output book.pdf "$songs/swing-low.cho" "$songs/amazing-grace.chopro" "$songs/rising-sun.cho"

@@ -72,54 +72,133 @@ struct ChordsCase {
   std::vector<StyledRun> Runs;
   std::vector<ChordOverLyric> Chords;
   std::vector<double> Xs;
+  std::vector<PlacedChords::Opening> Openings;  // where the lyric opens, and its whole shift there
+  std::vector<double> Hyphens;
 };
 
 // The case by its words, for the test's name.
 void PrintTo(const ChordsCase& c, std::ostream* os) { *os << c.What; }
 
-class ChordPositionsTest : public testing::TestWithParam<ChordsCase> {};
+class PlaceChordsTest : public testing::TestWithParam<ChordsCase> {};
 
-TEST_P(ChordPositionsTest, OverTheSyllablePushedRightOnlyOnOverlap) {
+TEST_P(PlaceChordsTest, EachChordOverItsSyllableTheLyricOpenedWhereAChordIsWide) {
   const ChordsCase& c = GetParam();
-  const std::vector<double> xs = ChordPositions(c.Lyric, c.Runs, c.Chords, Metrics);
-  ASSERT_EQ(xs.size(), c.Xs.size());
-  for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_NEAR(xs[i], c.Xs[i], 1e-9) << c.What << " chord " << i;
+  const PlacedChords placed = PlaceChords(c.Lyric, c.Runs, c.Chords, Metrics);
+  ASSERT_EQ(placed.Xs.size(), c.Xs.size());
+  for (std::size_t i = 0; i < c.Xs.size(); ++i) EXPECT_NEAR(placed.Xs[i], c.Xs[i], 1e-9) << "chord " << i;
+  ASSERT_EQ(placed.Openings.size(), c.Openings.size());
+  for (std::size_t i = 0; i < c.Openings.size(); ++i) {
+    EXPECT_EQ(placed.Openings[i].Offset, c.Openings[i].Offset) << "opening " << i;
+    EXPECT_NEAR(placed.Openings[i].Shift, c.Openings[i].Shift, 1e-9) << "opening " << i;
+  }
+  ASSERT_EQ(placed.Hyphens.size(), c.Hyphens.size());
+  for (std::size_t i = 0; i < c.Hyphens.size(); ++i) EXPECT_NEAR(placed.Hyphens[i].X, c.Hyphens[i], 1e-9);
+  // However the line opens, every chord of a plain line stands over the syllable it falls on.
+  for (std::size_t i = 0; i < c.Chords.size() && c.Runs.empty(); ++i) {
+    const std::size_t at = std::min(c.Chords[i].Offset, c.Lyric.size());
+    if (at == c.Lyric.size() || (i > 0 && c.Chords[i - 1].Offset == at)) continue;
+    const double syllable = Metrics.Advance(c.Lyric.substr(0, at), LyricFont, LyricSize) + placed.ShiftAt(at);
+    EXPECT_NEAR(placed.Xs[i], syllable, 1e-9) << "chord " << i << " over its syllable";
+  }
 }
 
+// Lines as songs have them, a wide chord over a short syllable as lead sheets of standards and
+// hymns print it.
 const ChordsCase ChordsCases[] = {
-    {"each chord over the first letter of its syllable",
-     "Swing low, sweet chariot",
+    {"chords far enough apart stand over the first letter of their syllables, nothing opened",
+     "There is a house in New Orleans",
      {},
-     {{6, "D", ChordFont}, {17, "G", ChordFont}, {22, "D", ChordFont}},
-     {6 * Letter, 17 * Letter, 22 * Letter}},
-    {"a chord that would run into the one before moves right of it by two blanks, the next not",
-     "Amazing grace, how",
+     {{6, "Am", ChordFont}, {11, "C", ChordFont}, {20, "D", ChordFont}, {27, "F", ChordFont}},
+     {6 * Letter, 11 * Letter, 20 * Letter, 27 * Letter},
      {},
-     {{0, "Am7", ChordFont}, {1, "D7", ChordFont}, {15, "G", ChordFont}},
-     {0, 3 * Chord + Gap, 15 * Letter}},
-    {"a push carries on to the next chord where that still meets it",
-     "la la la",
+     {}},
+    {"a word opened by a wide chord is joined by a hyphen in the middle of the gap",
+     "Amen",
      {},
-     {{0, "Cmaj7", ChordFont}, {1, "G", ChordFont}, {2, "Am", ChordFont}},
-     {0, 5 * Chord + Gap, 5 * Chord + Gap + Chord + Gap}},
+     {{0, "Cmaj7", ChordFont}, {1, "G", ChordFont}},
+     {0, 5 * Chord + Gap},
+     {{1, 5 * Chord + Gap - Letter}},
+     {Letter + (5 * Chord + Gap - Letter - Letter) / 2}},
+    {"openings add up along the line; between words no hyphen",
+     "Oh yeah ho",
+     {},
+     {{0, "Dm7", ChordFont}, {3, "G7/B", ChordFont}, {8, "Cmaj7", ChordFont}},
+     {0, 3 * Chord + Gap, 3 * Chord + Gap + 4 * Chord + Gap},
+     {{3, 3 * Chord + Gap - 3 * Letter}, {8, 3 * Chord + Gap + 4 * Chord + Gap - 8 * Letter}},
+     {}},
+    {"a word opened by less than a blank still reads as one, no hyphen",
+     "Yesterday",
+     {},
+     {{3, "Am", ChordFont}, {6, "F", ChordFont}},
+     {3 * Letter, 3 * Letter + 2 * Chord + Gap},
+     {{6, 3 * Letter + 2 * Chord + Gap - 6 * Letter}},
+     {}},
+    {"a gap of a blank or more is widened to hold its hyphen, the chord moving with it",
+     "amen",
+     {},
+     {{0, "D", ChordFont}, {1, "G", ChordFont}},
+     {0, Letter + 2 * Letter},
+     {{1, 2 * Letter}},
+     {Letter + Letter / 2}},
+    {"no second hyphen where the lyric already has one",
+     "Hal-le-lu-jah",
+     {},
+     {{0, "F#m7b5", ChordFont}, {4, "B7", ChordFont}},
+     {0, 6 * Chord + Gap},
+     {{4, 6 * Chord + Gap - 4 * Letter}},
+     {}},
+    {"two chords over one syllable: the second moves right alone, the next syllable opens after it",
+     "Love me do",
+     {},
+     {{0, "G", ChordFont}, {0, "D/F#", ChordFont}, {8, "Em", ChordFont}},
+     {0, Chord + Gap, Chord + Gap + 4 * Chord + Gap},
+     {{8, Chord + Gap + 4 * Chord + Gap - 8 * Letter}},
+     {}},
+    {"a chord after the last word moves right, nothing to open",
+     "Oh",
+     {},
+     {{0, "C", ChordFont}, {2, "G7", ChordFont}},
+     {0, Chord + Gap},
+     {},
+     {}},
+    {"accented letters are joined by a hyphen too",
+     "\xC3\x89t\xC3\xA9",
+     {},
+     {{0, "Cmaj7", ChordFont}, {2, "G", ChordFont}},
+     {0, 5 * Chord + Gap},
+     {{2, 5 * Chord + Gap - Letter}},
+     {Letter + (5 * Chord + Gap - 2 * Letter) / 2}},
+    {"East Asian characters open without a hyphen",
+     "\xE3\x81\x95\xE3\x81\x8F",
+     {},
+     {{0, "Am7", ChordFont}, {3, "Dm7", ChordFont}},
+     {0, 3 * Chord + Gap},
+     {{3, 3 * Chord + Gap - 2 * Letter}},
+     {}},
     {"a line of chords alone stands on its blanks",
      "      ",
      {},
      {{0, "C", ChordFont}, {3, "G", ChordFont}, {6, "Am", ChordFont}},
-     {0, 3 * Letter, 6 * Letter}},
+     {0, 3 * Letter, 6 * Letter},
+     {},
+     {}},
     {"a bold stretch before the chord is measured bold",
      "sweet chariot",
      {{0, 5, TextStyle::Bold}},
      {{6, "G", ChordFont}},
-     {5 * Letter * 1.1 + Letter}},
+     {5 * Letter * 1.1 + Letter},
+     {},
+     {}},
     {"wide East Asian characters are twice as wide, combining marks nothing",
      "\xE3\x81\x95\xE3\x81\x8F\xE3\x82\x89 ka\xCC\x81ze fuku",
      {},
      {{10, "Em", ChordFont}, {17, "B7", ChordFont}},
-     {3 * 2 * Letter + Letter, 3 * 2 * Letter + Letter + 5 * Letter}},
+     {3 * 2 * Letter + Letter, 3 * 2 * Letter + Letter + 5 * Letter},
+     {},
+     {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Lines, ChordPositionsTest, testing::ValuesIn(ChordsCases));
+INSTANTIATE_TEST_SUITE_P(Lines, PlaceChordsTest, testing::ValuesIn(ChordsCases));
 
 TEST(SongLayoutTest, ChordsStandOverTheirLyricLine) {
   const Laid laid = LayOut("{title: Swing Low}\nSwing [D]low, sweet [G]chari[D]ot\n");
@@ -235,6 +314,44 @@ TEST(SongLayoutTest, ALineTooWideBreaksAtABlankTheChordsGoingWithTheirSyllables)
   EXPECT_EQ(chords[17].X, Margin + 17 * 5 * Letter);
   EXPECT_EQ(chords[18].X, Margin + 80);
   EXPECT_EQ(chords[18].Y, chords[0].Y + (lyrics[1].Y - lyrics[0].Y));
+}
+
+TEST(SongLayoutTest, AWideChordOpensTheLyricUnderIt) {
+  const Laid laid = LayOut("[Cmaj7]A[G]men, [Dm7]Oh [G7/B]yeah\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& a = One(page, "A");
+  const BoxText& hyphen = One(page, "-");
+  const BoxText& men = One(page, "men, Oh ");
+  const BoxText& yeah = One(page, "yeah");
+  EXPECT_EQ(a.X, One(page, "Cmaj7").X);
+  EXPECT_EQ(men.X, One(page, "G").X) << "the rest of the word under its chord";
+  EXPECT_GT(hyphen.X, a.X + Letter);
+  EXPECT_LT(hyphen.X + Letter, men.X);
+  EXPECT_EQ(hyphen.Y, men.Y);
+  EXPECT_EQ(One(page, "Dm7").X, men.X + 5 * Letter) << "far enough from G, nothing opened";
+  EXPECT_EQ(yeah.X, One(page, "G7/B").X);
+}
+
+TEST(SongLayoutTest, ALineIsBrokenByItsOpenedWidthAndItsChords) {
+  // Seventy-nine letters fit the 1800 units between the margins, but not once wide chords open them.
+  std::string words;
+  for (int i = 0; i < 16; ++i) words += (i == 0 ? "" : " ") + std::string("[Cmaj7add9]aaaa");
+  const Laid laid = LayOut(words + " [G13sus4]\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  std::size_t lyrics = 0, lines = 0;
+  int y = -1;
+  for (const BoxText& t : page.Texts) {
+    const FontSpec font = t.Font;
+    EXPECT_LE(t.X + Metrics.Advance(t.Content, font, t.Size), 2100 - Margin)
+        << "'" << t.Content << "' at " << t.X;
+    if (t.Content.starts_with("aaaa")) {
+      ++lyrics;
+      if (t.Y != y) ++lines, y = t.Y;
+    }
+  }
+  EXPECT_EQ(lyrics, 16u) << "each word opened apart";
+  EXPECT_EQ(lines, 2u) << "eight opened words a line";
+  EXPECT_EQ(Find(page, "Cmaj7add9").size(), 16u);
 }
 
 TEST(SongLayoutTest, EachSongFromANewPageALongOneOnMoreWithItsTitleAtTheTop) {
