@@ -111,8 +111,7 @@ bool SongbookWindow::Open(const QString& path) {
   auto read = ReadWholeFile(Encoded(full), MostSongBytes);
   if (const auto* error = std::get_if<ReadError>(&read)) {
     Tell(QStringLiteral("Could not open \"%1\": %2").arg(path, QString::fromStdString(error->Reason)));
-    Recent_.Remove(Encoded(full));
-    ShowRecent();
+    TellRecent(Recent_.Remove(Encoded(full)));
     return false;
   }
   if (!SettleUnsavedChanges()) return false;
@@ -121,12 +120,11 @@ bool SongbookWindow::Open(const QString& path) {
   const std::string text = Utf8ReadingCp1252(bytes, &foreign);
   Replace(text, full, bytes.find("\r\n") != std::string::npos);
   Folders_->Chose(full);
-  Recent_.Add(Encoded(full));
-  ShowRecent();
   statusBar()->showMessage(foreign
                                ? QStringLiteral("Not UTF-8: read as Windows-1252; Save writes it as UTF-8")
                                : QStringLiteral("Opened %1").arg(full),
                            6000);
+  TellRecent(Recent_.Add(Encoded(full)));
   return true;
 }
 
@@ -157,9 +155,8 @@ bool SongbookWindow::WriteSong(const QString& path) {
   Folders_->Chose(path);
   SavedText_ = text;
   Editor_->document()->setModified(false);
-  Recent_.Add(Encoded(path));
-  ShowRecent();
   statusBar()->showMessage(QStringLiteral("Saved %1").arg(path), 4000);
+  TellRecent(Recent_.Add(Encoded(path)));
   return true;
 }
 
@@ -221,7 +218,7 @@ bool SongbookWindow::PrintOn(QPrinter& printer) {
 void SongbookWindow::ShowRecent() {
   RecentMenu_->clear();
   int number = 0;
-  for (const std::string& path : Recent_.Paths()) {
+  for (const std::string& path : Recent_.Songs().Paths()) {
     const QString name = QFile::decodeName(QByteArray::fromStdString(path));
     QString shown = name;
     shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -229,7 +226,16 @@ void SongbookWindow::ShowRecent() {
     QAction* action = RecentMenu_->addAction(shown);
     connect(action, &QAction::triggered, this, [this, name] { Open(name); });
   }
-  RecentMenu_->setEnabled(!Recent_.Paths().empty());
+  RecentMenu_->setEnabled(!Recent_.Songs().Paths().empty());
+}
+
+void SongbookWindow::TellRecent(const std::optional<std::string>& problem) {
+  ShowRecent();
+  if (problem) {
+    statusBar()->showMessage(QStringLiteral("Open Recent is not kept for the next start: %1")
+                                 .arg(QString::fromStdString(*problem)),
+                             8000);
+  }
 }
 
 }  // namespace velmora

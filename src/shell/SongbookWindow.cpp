@@ -13,6 +13,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QToolBar>
+#include <cstdlib>
 
 #include "fingering/Capo.h"
 #include "shell/SheetView.h"
@@ -29,7 +30,10 @@ QString Signed(int value) { return value > 0 ? QStringLiteral("+%1").arg(value) 
 }  // namespace
 
 SongbookWindow::SongbookWindow(const ConfigTables& tables, QWidget* parent)
-    : QMainWindow(parent), Session_(tables, Metrics_), Dialogs_(SongbookDialogs::Of(*this)) {
+    : QMainWindow(parent),
+      Session_(tables, Metrics_),
+      Dialogs_(SongbookDialogs::Of(*this)),
+      Recent_(RecentSongsPath(std::getenv("XDG_STATE_HOME"), std::getenv("HOME"))) {
   setWindowFlag(Qt::Window);
   setObjectName(QStringLiteral("Songbook"));
   setWindowTitle(QStringLiteral("Songbook"));
@@ -84,6 +88,11 @@ void SongbookWindow::BuildMenus() {
   add(file, QStringLiteral("&Open…"), "OpenSong", QKeySequence::Open, [this] { AskAndOpen(); });
   RecentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   RecentMenu_->setObjectName(QStringLiteral("RecentSongs"));
+  // Another window of the program may have opened songs since.
+  connect(RecentMenu_, &QMenu::aboutToShow, this, [this] {
+    Recent_.Read();
+    ShowRecent();
+  });
   file->addSeparator();
   add(file, QStringLiteral("&Save"), "SaveSong", QKeySequence::Save, [this] { Save(); });
   add(file, QStringLiteral("Save &As…"), "SaveSongAs", QKeySequence::SaveAs, [this] { SaveAs(); });
@@ -93,6 +102,7 @@ void SongbookWindow::BuildMenus() {
   file->addSeparator();
   add(file, QStringLiteral("&Close"), "CloseSongbook", QKeySequence(QStringLiteral("Ctrl+W")),
       [this] { close(); });
+  Recent_.Read();
   ShowRecent();
 
   QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));

@@ -15,7 +15,7 @@
 #include "painting/QtTextMetrics.h"
 #include "shell/DialogFolder.h"
 #include "shell/SongbookDialogs.h"
-#include "songbook/RecentSongs.h"
+#include "songbook/RecentSongsFile.h"
 #include "songbook/SongbookSession.h"
 
 class QAction;
@@ -119,6 +119,8 @@ class SongbookWindow final : public QMainWindow {
   void ExportPdf();
   void Print();
   void ShowRecent();
+  // What keeping Open Recent ran into, on the status bar: the song is not affected.
+  void TellRecent(const std::optional<std::string>& problem);
   // The song replaced by text (read from path, or empty for a new song).
   void Replace(const std::string& text, const QString& path, bool crLf);
   QString SongName() const;
@@ -132,7 +134,7 @@ class SongbookWindow final : public QMainWindow {
   SongbookDialogs Dialogs_;
   DialogFolder OwnFolders_;
   DialogFolder* Folders_ = &OwnFolders_;
-  RecentSongs Recent_;
+  RecentSongsFile Recent_;  // Open Recent, kept in the user's state folder
   QString Path_;
   bool CrLf_ = false;         // the file's lines end in CR LF, and are written back so
   std::string SavedText_;     // the text as last read or saved, what Discard on closing keeps

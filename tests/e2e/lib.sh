@@ -111,7 +111,9 @@ e2e_workdir() {
 e2e_start_velmora() {
   local dir=$1
   shift
-  (cd "$dir" && QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_AUTO_SCREEN_SCALE_FACTOR=0 exec "$VELMORA" "$@") \
+  # What the program keeps between runs (Open Recent) stays in the test's own folder.
+  (cd "$dir" && XDG_STATE_HOME="$dir/state" QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=1 QT_AUTO_SCREEN_SCALE_FACTOR=0 \
+    exec "$VELMORA" "$@") \
     >"$dir/velmora.log" 2>&1 &
   VELMORA_PID=$!
   E2E_PIDS+=("$VELMORA_PID")

@@ -26,6 +26,11 @@ e2e_dismiss_about
 main="$(e2e_find_window '^Velmora 32$' 20)"
 songbook="$(e2e_find_window '^Songbook — Swing Low, Sweet Chariot$' 20)"
 note "ok: the song opened in the Songbook window $songbook"
+recent="$dir/state/velmora/recent-songs"
+for _ in $(seq 50); do [ -s "$recent" ] && break; sleep 0.1; done
+[ "$(cat "$recent" 2>/dev/null)" = "$dir/swing-low.cho" ] ||
+  fail "Open Recent was not kept in $recent: $(cat "$recent" 2>&1)"
+note "ok: Open Recent kept the song in the state folder"
 
 # Beside the main window, clear of its drawing area (the canvas below its menu bar).
 shot="$E2E_TMP/main.png"

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QPrinter>
@@ -18,6 +19,7 @@
 #include <QSpinBox>
 #include <QSplitter>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -85,6 +87,12 @@ class SongbookWindowTest : public QObject {
 
  private slots:
   void init() {
+    Dir_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(Dir_->isValid());
+    // Each test's Open Recent starts empty, in a state folder of its own.
+    State_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(State_->isValid());
+    qputenv("XDG_STATE_HOME", State_->filePath(QStringLiteral("state")).toLocal8Bit());
     Window_ = std::make_unique<SongbookWindow>(Tables());
     Messages_.clear();
     FileAsks_.clear();
@@ -102,8 +110,6 @@ class SongbookWindowTest : public QObject {
       return Unsaved_;
     };
     dialogs.AskPrinter = [](QPrinter&) { return false; };
-    Dir_ = std::make_unique<QTemporaryDir>();
-    QVERIFY(Dir_->isValid());
     Window_->show();
     QVERIFY(QTest::qWaitForWindowActive(Window_.get()));
   }
@@ -575,6 +581,45 @@ class SongbookWindowTest : public QObject {
     QVERIFY(recent->actions()[0]->text().endsWith(QStringLiteral("shenandoah.cho")));
   }
 
+  // Open Recent is there at the next start, and two windows open at once add to one list.
+  void OpenRecentIsKeptForTheNextStart() {
+    QVERIFY(Window_->Open(Songs + "shenandoah.cho"));
+    const QString file = State_->filePath(QStringLiteral("state/velmora/recent-songs"));
+    QVERIFY(QFileInfo::exists(file));
+    QCOMPARE(QFileInfo(QFileInfo(file).path()).permissions() & (QFile::ReadGroup | QFile::ReadOther),
+             QFile::Permissions());
+    SongbookWindow other(Tables());
+    auto* otherRecent = other.findChild<QMenu*>(QStringLiteral("RecentSongs"));
+    QVERIFY(otherRecent && otherRecent->isEnabled());
+    QCOMPARE(otherRecent->actions().size(), 1);
+    QVERIFY(otherRecent->actions()[0]->text().endsWith(QStringLiteral("shenandoah.cho")));
+    QVERIFY(other.Open(Songs + "au-clair-de-la-lune.cho"));
+    QVERIFY(Window_->Open(Songs + "frere-jacques-crlf.cho"));
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(kept.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(lines, (QStringList{QFileInfo(Songs + "frere-jacques-crlf.cho").absoluteFilePath(),
+                                 QFileInfo(Songs + "au-clair-de-la-lune.cho").absoluteFilePath(),
+                                 QFileInfo(Songs + "shenandoah.cho").absoluteFilePath()}));
+    other.Editor().document()->setModified(false);
+  }
+
+  // A state folder that cannot be written is said on the status bar; the song opens as ever.
+  void AnUnwritableStateFolderLeavesTheSongAlone() {
+    const QString blocked = State_->filePath(QStringLiteral("blocked"));
+    QFile file(blocked);
+    QVERIFY(file.open(QIODevice::WriteOnly));  // a file where the state folder should be
+    file.close();
+    qputenv("XDG_STATE_HOME", blocked.toLocal8Bit());
+    SongbookWindow w(Tables());
+    QVERIFY(w.Open(Songs + "shenandoah.cho"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songbook — Shenandoah"));
+    QVERIFY2(w.statusBar()->currentMessage().startsWith(QStringLiteral("Open Recent is not kept")),
+             qPrintable(w.statusBar()->currentMessage()));
+    auto* recent = w.findChild<QMenu*>(QStringLiteral("RecentSongs"));
+    QVERIFY(recent && recent->actions().size() == 1);
+  }
+
   // Ctrl+Space plays from the current chord at the song's tempo (400 a minute: a chord each
   // 300 ms), each step told as played; Escape stops it; at the song's end it stops by itself.
   void PlayingStepsThroughTheChordsAtTheTempo() {
@@ -610,6 +655,7 @@ class SongbookWindowTest : public QObject {
  private:
   std::unique_ptr<SongbookWindow> Window_;
   std::unique_ptr<QTemporaryDir> Dir_;
+  std::unique_ptr<QTemporaryDir> State_;
   QStringList Messages_;
   QList<FileAsk> FileAsks_;
   QStringList FileAnswers_;
