@@ -7,8 +7,10 @@
 
 #include "fingering/Capo.h"
 #include "fingering/RankedFingerings.h"
+#include "globals/AsciiText.h"
 #include "globals/Globals.h"
 #include "sheet/SongLayout.h"
+#include "songs/ChordProDirective.h"
 #include "songs/ReadChordPro.h"
 #include "songs/Transposition.h"
 
@@ -33,33 +35,6 @@ std::vector<TextLine> LinesOf(std::string_view text) {
     begin = next;
   }
   return lines;
-}
-
-std::string_view Trimmed(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-// A line that is nothing but a directive: its name in lower case and its value, else nothing.
-struct DirectiveLine {
-  std::string Name;
-  std::string_view Value;
-};
-std::optional<DirectiveLine> DirectiveOf(std::string_view line) {
-  line = Trimmed(line);
-  if (line.size() < 2 || line.front() != '{' || line.back() != '}') return std::nullopt;
-  const std::string_view inner = Trimmed(line.substr(1, line.size() - 2));
-  std::size_t cut = 0;
-  while (cut < inner.size() && inner[cut] != ':' && !std::isspace(static_cast<unsigned char>(inner[cut])))
-    ++cut;
-  DirectiveLine d;
-  for (char c : inner.substr(0, cut))
-    d.Name += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  std::string_view value = inner.substr(cut);
-  if (!value.empty() && value.front() == ':') value.remove_prefix(1);
-  d.Value = Trimmed(value);
-  return d;
 }
 
 std::optional<int> NumberOf(std::string_view text) {
@@ -212,34 +187,39 @@ std::optional<std::size_t> SongbookSession::ChordAtPoint(int page, int x, int y)
 
 namespace {
 
-// The first song's lines up to `end`, and the first that is the directive named (one of names).
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// The first song's lines up to `end`, and the first that is the directive named, for this
+// instrument ({capo-guitar: 3} too, not {capo-ukulele: 2}), as the reader takes it.
 struct Found {
   std::optional<TextLine> Line;
   std::optional<int> Value;
-  std::size_t Top = 0;  // where a new directive goes: after the directives the song starts with
+  std::size_t ValueAt = 0, ValueLength = 0;  // the value's bytes in the text
+  std::size_t Top = 0;  // where a new directive goes: with the song's details, before its first section
   std::string LineEnd = "\n";
 };
 
-Found FindDirective(const std::string& text, std::initializer_list<std::string_view> names, std::size_t end) {
+Found FindDirective(const std::string& text, std::string_view name, std::size_t end) {
   Found found;
   bool leading = true;
   for (const TextLine& line : LinesOf(text)) {
     if (line.Begin >= end) break;
     if (line.Next > line.End + 1) found.LineEnd = "\r\n";
-    std::string_view content = std::string_view(text).substr(line.Begin, line.End - line.Begin);
-    if (line.Begin == 0 && content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
-    const auto directive = DirectiveOf(content);
+    const std::size_t begin =
+        line.Begin == 0 && text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : line.Begin;
+    const std::string_view content = std::string_view(text).substr(begin, std::max(line.End, begin) - begin);
+    const auto directive = DirectiveOfLine(content);
     if (directive && (directive->Name == "new_song" || directive->Name == "ns") && line.Begin > 0) break;
-    if (directive && !found.Line) {
-      for (std::string_view name : names) {
-        if (directive->Name == name) {
-          found.Line = line;
-          found.Value = directive->Value.empty() ? std::optional(0) : NumberOf(directive->Value);
-        }
-      }
+    if (directive && !found.Line && directive->Name == name && ForThisInstrument(*directive)) {
+      found.Line = line;
+      found.Value = directive->Value.empty() ? std::optional(0) : NumberOf(directive->Value);
+      found.ValueAt = begin + directive->ValueOffset;
+      found.ValueLength = directive->Value.size();
     }
-    // Directives and comment lines at the top; a new directive goes after them.
-    const bool top = directive || (!content.empty() && content.front() == '#');
+    // The details and comment lines at the top; a new directive goes after them, before the first
+    // section, comment or line of the song.
+    const bool top =
+        (directive && !StandsInTheSong(*directive)) || (!content.empty() && content.front() == '#');
     if (leading && top) {
       found.Top = line.Next;
     } else if (!Trimmed(content).empty()) {
@@ -247,7 +227,7 @@ Found FindDirective(const std::string& text, std::initializer_list<std::string_v
     }
   }
   // A byte order mark stays first.
-  if (found.Top == 0 && text.starts_with("\xEF\xBB\xBF")) found.Top = 3;
+  if (found.Top == 0 && text.starts_with(ByteOrderMark)) found.Top = ByteOrderMark.size();
   return found;
 }
 
@@ -265,8 +245,10 @@ TextEdit SetDirective(const std::string& text, const Found& found, std::string_v
   if (found.Line) {
     // A byte order mark before the directive stays.
     const std::size_t begin =
-        found.Line->Begin == 0 && text.starts_with("\xEF\xBB\xBF") ? 3 : found.Line->Begin;
+        found.Line->Begin == 0 && text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : found.Line->Begin;
     if (value == 0) return {begin, found.Line->Next - begin, ""};
+    // The value changed in place: the directive keeps its name as written ({capo-guitar: 3}).
+    if (found.ValueLength > 0) return {found.ValueAt, found.ValueLength, std::to_string(value)};
     return {begin, found.Line->End - begin, DirectiveText(name, value)};
   }
   if (value == 0) return {found.Top, 0, ""};
@@ -282,20 +264,20 @@ TextEdit SetDirective(const std::string& text, const Found& found, std::string_v
 
 int SongbookSession::Transpose() const {
   const std::size_t end = Chords_.empty() ? Text_.size() : Chords_.front().Source.Offset;
-  return FindDirective(Text_, {"transpose"}, end).Value.value_or(0);
+  return FindDirective(Text_, "transpose", end).Value.value_or(0);
 }
 
-int SongbookSession::Capo() const { return FindDirective(Text_, {"capo"}, Text_.size()).Value.value_or(0); }
+int SongbookSession::Capo() const { return FindDirective(Text_, "capo", Text_.size()).Value.value_or(0); }
 
 TextEdit SongbookSession::TransposeEdit(int semitones) const {
   semitones = std::clamp(semitones, -MaxTranspose, MaxTranspose);
   const std::size_t end = Chords_.empty() ? Text_.size() : Chords_.front().Source.Offset;
-  return SetDirective(Text_, FindDirective(Text_, {"transpose"}, end), "transpose", semitones);
+  return SetDirective(Text_, FindDirective(Text_, "transpose", end), "transpose", semitones);
 }
 
 TextEdit SongbookSession::CapoEdit(int fret) const {
   fret = std::clamp(fret, 0, MaxCapo);
-  return SetDirective(Text_, FindDirective(Text_, {"capo"}, Text_.size()), "capo", fret);
+  return SetDirective(Text_, FindDirective(Text_, "capo", Text_.size()), "capo", fret);
 }
 
 int SongbookSession::Tempo() const {

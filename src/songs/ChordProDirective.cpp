@@ -81,4 +81,29 @@ std::optional<Directive> DirectiveOfLine(std::string_view line) {
   return ParseDirective(line, open, close - 1);
 }
 
+std::optional<TextStyle> CommentStyle(std::string_view name) {
+  static const struct {
+    std::string_view Name;
+    TextStyle Style;
+  } comments[] = {{"comment", TextStyle::Plain},         {"c", TextStyle::Plain},
+                  {"comment_italic", TextStyle::Italic}, {"ci", TextStyle::Italic},
+                  {"comment_box", TextStyle::Boxed},     {"cb", TextStyle::Boxed},
+                  {"highlight", TextStyle::Highlight},   {"bold", TextStyle::Bold},
+                  {"italic", TextStyle::Italic}};
+  for (const auto& comment : comments) {
+    if (name == comment.Name) return comment.Style;
+  }
+  return std::nullopt;
+}
+
+bool IsNewPage(std::string_view name) {
+  return name == "new_page" || name == "np" || name == "new_physical_page" || name == "npp";
+}
+
+bool StandsInTheSong(const Directive& d) {
+  bool start = false;
+  return !SectionName(d.Name, start).empty() || CommentStyle(d.Name) || d.Name == "chorus" ||
+         IsNewPage(d.Name);
+}
+
 }  // namespace velmora

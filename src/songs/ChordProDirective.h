@@ -36,4 +36,14 @@ std::string SectionName(const std::string& name, bool& start);
 
 SectionKind KindOfSection(const std::string& name);
 
+// The style of a comment directive ({comment}, {ci}, {cb}, {highlight} ...), or nothing.
+std::optional<TextStyle> CommentStyle(std::string_view name);
+
+// {new_page} and its other names.
+bool IsNewPage(std::string_view name);
+
+// Whether the directive puts something on the sheet where it stands: a section's start or end, a
+// comment, a chorus recalled, a new page (not a detail of the song, a setting or a definition).
+bool StandsInTheSong(const Directive& d);
+
 }  // namespace velmora

@@ -25,12 +25,6 @@ std::string_view TrimmedLeft(std::string_view s) {
   return s;
 }
 
-std::string_view Trimmed(std::string_view s) {
-  s = TrimmedLeft(s);
-  while (!s.empty() && IsBlank(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // The length of the valid UTF-8 character at s[i], or 0.
 std::size_t Utf8Length(std::string_view s, std::size_t i) {
   const auto c = Utf8At(s, i);
@@ -620,19 +614,9 @@ class Reader {
       start ? StartSection(d, section) : EndSection(section);
       return;
     }
-    static const struct {
-      std::string_view Name;
-      TextStyle Style;
-    } comments[] = {{"comment", TextStyle::Plain},         {"c", TextStyle::Plain},
-                    {"comment_italic", TextStyle::Italic}, {"ci", TextStyle::Italic},
-                    {"comment_box", TextStyle::Boxed},     {"cb", TextStyle::Boxed},
-                    {"highlight", TextStyle::Highlight},   {"bold", TextStyle::Bold},
-                    {"italic", TextStyle::Italic}};
-    for (const auto& comment : comments) {
-      if (name == comment.Name) {
-        if (!d.Value.empty()) AddItem(ItemKind::Comment, Utf8(d.Value), comment.Style);
-        return;
-      }
+    if (const auto style = CommentStyle(name)) {
+      if (!d.Value.empty()) AddItem(ItemKind::Comment, Utf8(d.Value), *style);
+      return;
     }
     if (name == "chorus") {
       AddItem(ItemKind::ChorusRecall, Utf8(LabelOf(d.Value))).Section = SectionKind::Chorus;
@@ -642,7 +626,7 @@ class Reader {
       Transpose(d);
     } else if (name == "define" || name == "chord") {
       Define(d);
-    } else if (name == "new_page" || name == "np" || name == "new_physical_page" || name == "npp") {
+    } else if (IsNewPage(name)) {
       AddItem(ItemKind::NewPage);
     }
     // Anything else (fonts, sizes, columns, directives of other programs) is passed over.

@@ -28,12 +28,6 @@ std::optional<NoteAt> CapitalNoteAt(std::string_view text) {
   return ReadNoteAt(text);
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
-  return text;
-}
-
 }  // namespace
 
 std::optional<MusicalKey> ReadKey(std::string_view text) {

@@ -140,6 +140,11 @@ TEST_F(SongbookSessionTest, TheControlsWriteTheirDirectivesIntoTheText) {
       {"the file's CR LF kept", "{title: T}\r\n[G]la\r\n", 5, "{title: T}\r\n{transpose: 5}\r\n[G]la\r\n"},
       {"a byte order mark stays first", "\xEF\xBB\xBF[G]la\n", 3, "\xEF\xBB\xBF{transpose: 3}\n[G]la\n"},
       {"a song of lyrics alone gets it at the top", "[G]la\n", 1, "{transpose: 1}\n[G]la\n"},
+      {"with the details, not inside the first verse",
+       "{title: T}\n{start_of_verse}\n[G]la\n{end_of_verse}\n", 2,
+       "{title: T}\n{transpose: 2}\n{start_of_verse}\n[G]la\n{end_of_verse}\n"},
+      {"before a printed comment", "{title: T}\n{c: Intro}\n[G]la\n", -2,
+       "{title: T}\n{transpose: -2}\n{c: Intro}\n[G]la\n"},
   };
   for (const auto& c : cases) {
     SongbookSession s = Session(c.Text);
@@ -160,6 +165,15 @@ TEST_F(SongbookSessionTest, TheControlsWriteTheirDirectivesIntoTheText) {
   const TextEdit capo = s.CapoEdit(3);
   text.replace(capo.Offset, capo.Length, capo.Text);
   EXPECT_EQ(text, "{title: T}\n{transpose: 2}\n{capo: 3}\n[G]la [Em]la\n");
+  // The capo for this guitar, as the sheet reads it: a guitar's own counts and is changed in place,
+  // another instrument's does not.
+  const std::string capos = "{title: T}\n{capo-guitar: 3}\n{capo-ukulele: 5}\n[G]la\n";
+  SongbookSession guitar = Session(capos);
+  EXPECT_EQ(guitar.Capo(), 3);
+  const TextEdit four = guitar.CapoEdit(4);
+  EXPECT_EQ(std::string(capos).replace(four.Offset, four.Length, four.Text),
+            "{title: T}\n{capo-guitar: 4}\n{capo-ukulele: 5}\n[G]la\n");
+  EXPECT_EQ(Session("{title: T}\n{capo-ukulele: 5}\n[G]la\n").Capo(), 0);
   // Never beyond what the reader takes: two octaves, the twelfth fret.
   EXPECT_EQ(Session("[G]la\n").TransposeEdit(-30).Text, "{transpose: -24}\n");
   EXPECT_EQ(Session("[G]la\n").CapoEdit(13).Text, "{capo: 12}\n");
