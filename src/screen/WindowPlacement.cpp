@@ -32,14 +32,25 @@ std::optional<ScreenRect> Beside(const ScreenRect& main, int wantedWidth, int wa
 
 Placement PlaceBeside(const ScreenRect& main, const ScreenRect& drawing, int wantedWidth, int wantedHeight,
                       const ScreenRect& screen, int leastWidth, int leastHeight) {
+  const bool wholeRight = screen.Right() - main.Right() >= wantedWidth;
+  const bool wholeBelow = screen.Bottom() - main.Bottom() >= wantedHeight;
+  if (!wholeRight && !wholeBelow) {
+    // A window cut to the room beside a main window left where it opened (centred, mostly) is
+    // too narrow to read a sheet in: the main window moves left, as far as the wanted width needs
+    // and no further than the screen's edge, where that leaves room for the least width.
+    ScreenRect moved = main;
+    moved.Left = std::max(screen.Left, std::min(main.Left, screen.Right() - main.Width - wantedWidth));
+    if (moved.Left < main.Left && screen.Right() - moved.Right() >= leastWidth) {
+      if (const auto placed = Beside(moved, wantedWidth, wantedHeight, screen, leastWidth, leastHeight))
+        return {*placed, moved};
+    }
+  }
   if (const auto placed = Beside(main, wantedWidth, wantedHeight, screen, leastWidth, leastHeight))
     return {*placed, std::nullopt};
-  // The main window moves as little as it must: left when the screen is wide enough for both
-  // side by side, else up when it is high enough for both one above the other.
+  // Too narrow for both side by side: the main window moves up as little as it must, when the
+  // screen is high enough for both one above the other.
   ScreenRect moved = main;
-  if (screen.Width >= main.Width + leastWidth) {
-    moved.Left = std::max(screen.Left, std::min(main.Left, screen.Right() - main.Width - leastWidth));
-  } else if (screen.Height >= main.Height + leastHeight) {
+  if (screen.Height >= main.Height + leastHeight) {
     moved.Top = std::max(screen.Top, std::min(main.Top, screen.Bottom() - main.Height - leastHeight));
   }
   if (moved != main) {

@@ -24,10 +24,13 @@ struct Placement {
 // not, but never less than the least size). main is the main window's frame, drawing the part of
 // it that must stay in view (the canvas), screen the area windows may use.
 // - Right of the main window when the wanted width fits there; else below it when the wanted
-//   height fits; else cut to whichever of the two spaces holds the least size and leaves it the
-//   larger.
+//   height fits.
+// - Else, where the main window can move left, it does, as far as the wanted width needs but not
+//   past the screen's edge, when that leaves at least the least width right of it; the window
+//   takes the room there.
+// - Else cut to whichever of the two spaces holds the least size and leaves it the larger.
 // - With no room for the least size on either side, the main window moves towards the screen's
-//   left (or top) edge just as far as it must for the least size to fit right of it (or below).
+//   top edge just as far as it must for the least size to fit below it.
 // - On a screen too small for both, the window stands at the screen's right edge, over the main
 //   window.
 Placement PlaceBeside(const ScreenRect& main, const ScreenRect& drawing, int wantedWidth, int wantedHeight,
