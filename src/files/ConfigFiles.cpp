@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "files/XdgFolder.h"
+
 namespace velmora {
 
 namespace {
@@ -29,15 +31,8 @@ bool RunsFrom(const std::string& folder) {
 }
 
 std::string UserConfig(const char* xdgConfigHome, const char* home) {
-  std::filesystem::path folder;
-  if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
-    folder = xdgConfigHome;
-  } else if (home != nullptr && home[0] != '\0') {
-    folder = std::filesystem::path(home) / ".config";
-  } else {
-    return {};
-  }
-  return (folder / "velmora" / "chords.cfg").string();
+  const std::string folder = XdgFolder(xdgConfigHome, home, ".config");
+  return folder.empty() ? folder : (std::filesystem::path(folder) / "velmora" / "chords.cfg").string();
 }
 
 std::string InstalledConfig(const std::string& dataSubdir, const std::string& installedDataDir) {

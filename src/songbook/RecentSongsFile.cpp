@@ -12,6 +12,7 @@
 
 #include "files/ReadFile.h"
 #include "files/WriteFile.h"
+#include "files/XdgFolder.h"
 
 namespace velmora {
 
@@ -35,15 +36,8 @@ std::optional<std::string> MakeFolders(const std::filesystem::path& folder) {
 }  // namespace
 
 std::string RecentSongsPath(const char* xdgStateHome, const char* home) {
-  std::filesystem::path folder;
-  if (xdgStateHome != nullptr && xdgStateHome[0] == '/') {
-    folder = xdgStateHome;
-  } else if (home != nullptr && home[0] != '\0') {
-    folder = std::filesystem::path(home) / ".local" / "state";
-  } else {
-    return {};
-  }
-  return (folder / "velmora" / "recent-songs").string();
+  const std::string folder = XdgFolder(xdgStateHome, home, ".local/state");
+  return folder.empty() ? folder : (std::filesystem::path(folder) / "velmora" / "recent-songs").string();
 }
 
 RecentSongsFile::RecentSongsFile(std::string path) : Path_(std::move(path)) {}
