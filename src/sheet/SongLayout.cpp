@@ -621,8 +621,9 @@ PlacedChords PlaceChords(const std::string& lyric, const std::vector<StyledRun>&
       shift += gap;
       placed.Openings.push_back({offset, shift});
     }
-    placed.Xs.push_back(natural + std::max(gap, 0.0));
-    end = x + metrics.Advance(chord.Text, chord.Font, ChordSize);
+    const double at = natural + std::max(gap, 0.0);  // past x where the gap grew for a hyphen
+    placed.Xs.push_back(at);
+    end = at + metrics.Advance(chord.Text, chord.Font, ChordSize);
     before = offset;
   }
   return placed;
