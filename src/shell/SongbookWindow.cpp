@@ -137,22 +137,20 @@ void SongbookWindow::BuildMenus() {
   add(song, QStringLiteral("&Stop"), "StopSong", QKeySequence(Qt::Key_Escape), [this] { StopPlaying(); });
 
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
-  LeftHanded_ = view->addAction(QStringLiteral("&Left-Handed"));
-  LeftHanded_->setObjectName(QStringLiteral("LeftHanded"));
-  LeftHanded_->setCheckable(true);
-  connect(LeftHanded_, &QAction::toggled, this, [this](bool on) {
-    SongbookView v = Session_.View();
-    v.LeftHanded = on;
-    SetView(v);
-  });
-  ChordGrid_ = view->addAction(QStringLiteral("Chord &Grid"));
-  ChordGrid_->setObjectName(QStringLiteral("ChordGrid"));
-  ChordGrid_->setCheckable(true);
-  connect(ChordGrid_, &QAction::toggled, this, [this](bool on) {
-    SongbookView v = Session_.View();
-    v.ChordGrid = on;
-    SetView(v);
-  });
+  // A switch of how the sheet is shown, on or off.
+  const auto viewSwitch = [this, view](const QString& text, const char* name, bool SongbookView::*member) {
+    QAction* action = view->addAction(text);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setCheckable(true);
+    connect(action, &QAction::toggled, this, [this, member](bool on) {
+      SongbookView v = Session_.View();
+      v.*member = on;
+      SetView(v);
+    });
+    return action;
+  };
+  LeftHanded_ = viewSwitch(QStringLiteral("&Left-Handed"), "LeftHanded", &SongbookView::LeftHanded);
+  ChordGrid_ = viewSwitch(QStringLiteral("Chord &Grid"), "ChordGrid", &SongbookView::ChordGrid);
   QMenu* paper = view->addMenu(QStringLiteral("&Paper"));
   PaperGroup_ = new QActionGroup(this);
   PaperA4_ = paper->addAction(QStringLiteral("A4"));
