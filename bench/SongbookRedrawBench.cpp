@@ -1,6 +1,7 @@
-// The Songbook window's redraw after one keystroke in a song of sixty lines: the text read, its
-// chords read and fingered together, the sheet laid out by the fonts' measured widths, and the
-// view painted. Its own program: the window needs a QApplication, made before any other Qt use.
+// The Songbook window's redraw after one keystroke in a song of sixty lines, and in a songbook of
+// thirty such songs in one file: the text read, its chords read and fingered together, the sheet
+// laid out by the fonts' measured widths, and the view painted. Its own program: the window needs a
+// QApplication, made before any other Qt use.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -34,12 +35,20 @@ std::string SixtyLines() {
   return song;
 }
 
+// A songbook kept in one file: that many songs of sixty lines, each a {new_song}.
+std::string Songbook(int songs) {
+  std::string text;
+  for (int n = 0; n < songs; ++n) text += (n > 0 ? "{new_song}\n" : "") + SixtyLines();
+  return text;
+}
+
+// state.range(0): the songs of the file.
 void BM_SongbookRedrawAfterAKeystroke(benchmark::State& state) {
   const ConfigResult config = ReadConfig(VELMORA_SOURCE_DIR "/resources/chords.cfg");
   SongbookWindow window(config.Tables);
   window.resize(1100, 700);
   window.show();
-  window.Editor().SetUtf8Text(SixtyLines());
+  window.Editor().SetUtf8Text(Songbook(static_cast<int>(state.range(0))));
   window.Redraw();
   window.Sheet().repaint();
   int lines = 0;
@@ -62,7 +71,7 @@ void BM_SongbookRedrawAfterAKeystroke(benchmark::State& state) {
     window.Sheet().repaint();
   }
 }
-BENCHMARK(BM_SongbookRedrawAfterAKeystroke)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SongbookRedrawAfterAKeystroke)->Arg(1)->Arg(30)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace velmora

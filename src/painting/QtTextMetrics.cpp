@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "painting/Fonts.h"
 #include "painting/OffscreenQt.h"
@@ -20,16 +22,34 @@ std::size_t FaceIndex(const FontSpec& spec) {
   return (spec.Family == FontFamily::Fixed ? 4U : 0U) + (spec.Bold ? 2U : 0U) + (spec.Italic ? 1U : 0U);
 }
 
+// A song's layout measures the same words and the same beginnings of lines again and again, and
+// again at every keystroke in the Songbook window: each face keeps the widths it has measured,
+// most of a redraw's time otherwise. Forgotten all at once when there are very many, so a long
+// session's typing cannot grow them without end.
+constexpr std::size_t MostWidthsKept = 200000;
+
 }  // namespace
 
 struct QtTextMetrics::Faces {
   OffscreenQt Qt;
-  mutable std::array<std::optional<QFontMetricsF>, 8> Metrics;
+  std::array<std::optional<QFontMetricsF>, 8> Metrics;
+  std::array<std::unordered_map<std::string, double>, 8> Widths;  // at MeasureSize
 
-  const QFontMetricsF& Of(const FontSpec& spec) const {
+  const QFontMetricsF& Of(const FontSpec& spec) {
     auto& metrics = Metrics[FaceIndex(spec)];
     if (!metrics) metrics.emplace(FontFor(spec, MeasureSize));
     return *metrics;
+  }
+
+  double Width(std::string_view text, const FontSpec& spec) {
+    auto& widths = Widths[FaceIndex(spec)];
+    const std::string key(text);
+    if (const auto found = widths.find(key); found != widths.end()) return found->second;
+    if (widths.size() >= MostWidthsKept) widths.clear();
+    const double width =
+        Of(spec).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    widths.emplace(key, width);
+    return width;
   }
 };
 
@@ -38,8 +58,7 @@ QtTextMetrics::QtTextMetrics() : Faces_(std::make_unique<Faces>()) {}
 QtTextMetrics::~QtTextMetrics() = default;
 
 double QtTextMetrics::Advance(std::string_view text, const FontSpec& font, double size) const {
-  const QString content = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  return Faces_->Of(font).horizontalAdvance(content) * size / MeasureSize;
+  return Faces_->Width(text, font) * size / MeasureSize;
 }
 
 double QtTextMetrics::Ascent(const FontSpec& font, double size) const {

@@ -8,7 +8,8 @@
 
 namespace velmora {
 
-// Starts Qt on the offscreen platform unless it runs (as the painters do).
+// Starts Qt on the offscreen platform unless it runs (as the painters do). Keeps the widths it
+// measures, so one thread at a time measures with it.
 class QtTextMetrics final : public TextMetrics {
  public:
   QtTextMetrics();
