@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 
+#include "gui/FoldersApart.h"
 #include "gui/GuiTests.h"
 #include "shell/AboutBox.h"
 #include "shell/DiagramWindow.h"
@@ -197,14 +198,8 @@ class DiagramWindowTest : public QObject {
     // Started from the desktop's menu entry, the working directory is the program's own share
     // folder, where the user cannot write: the dialog never starts there.
     const QTemporaryDir home, share, chosen;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QString oldDir = QDir::currentPath();
-    const auto restore = qScopeGuard([&] {
-      qputenv("HOME", oldHome);
-      QDir::setCurrent(oldDir);
-    });
-    qputenv("HOME", home.path().toLocal8Bit());
-    QVERIFY(QDir::setCurrent(share.path()));
+    const guitests::FoldersApart apart(home.path(), share.path());
+    QVERIFY(apart.Moved());
     QVERIFY(PressKey(Qt::Key_D));
     QStringList started;
     // Answers the dialog once it is up: the first time with a file in `chosen`, then cancels.

@@ -25,6 +25,7 @@
 #include <QTextBlock>
 
 #include "globals/ReadConfig.h"
+#include "gui/FoldersApart.h"
 #include "gui/GuiTests.h"
 #include "shell/SheetView.h"
 #include "shell/SongEditor.h"
@@ -438,14 +439,8 @@ class SongbookWindowTest : public QObject {
   void TheDialogsStartInTheSongsFolderElseTheLastUsedElseHome() {
     SongbookWindow& w = *Window_;
     const QTemporaryDir home, other;
-    const QByteArray oldHome = qgetenv("HOME");
-    const QString oldDir = QDir::currentPath();
-    const auto restore = qScopeGuard([&] {
-      qputenv("HOME", oldHome);
-      QDir::setCurrent(oldDir);
-    });
-    qputenv("HOME", home.path().toLocal8Bit());
-    QVERIFY(QDir::setCurrent(Dir_->path()));
+    const guitests::FoldersApart apart(home.path(), Dir_->path());
+    QVERIFY(apart.Moved());
     QTest::keyClick(&w.Editor(), Qt::Key_O, Qt::ControlModifier);
     QCOMPARE(FileAsks_.last().Question, FileQuestion::Open);
     QCOMPARE(FileAsks_.last().Start, QDir::homePath());
