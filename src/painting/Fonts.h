@@ -10,6 +10,6 @@ namespace velmora {
 
 // Liberation Sans (the metric twin of Arial) or Liberation Mono (of Courier New), bold and italic
 // as asked, size pixels high; Qt falls back to the system's fonts for the signs they lack.
-QFont FontFor(const FontSpec& spec, int size);
+QFont FontFor(const FontSpec& face, int size);
 
 }  // namespace velmora

@@ -18,8 +18,8 @@ namespace {
 
 constexpr int MeasureSize = 1000;
 
-std::size_t FaceIndex(const FontSpec& spec) {
-  return (spec.Family == FontFamily::Fixed ? 4U : 0U) + (spec.Bold ? 2U : 0U) + (spec.Italic ? 1U : 0U);
+std::size_t FaceIndex(const FontSpec& face) {
+  return (face.Family == FontFamily::Fixed ? 4U : 0U) + (face.Bold ? 2U : 0U) + (face.Italic ? 1U : 0U);
 }
 
 // A song's layout measures the same words and the same beginnings of lines again and again, and
@@ -35,19 +35,19 @@ struct QtTextMetrics::Faces {
   std::array<std::optional<QFontMetricsF>, 8> Metrics;
   std::array<std::unordered_map<std::string, double>, 8> Widths;  // at MeasureSize
 
-  const QFontMetricsF& Of(const FontSpec& spec) {
-    auto& metrics = Metrics[FaceIndex(spec)];
-    if (!metrics) metrics.emplace(FontFor(spec, MeasureSize));
+  const QFontMetricsF& Of(const FontSpec& face) {
+    auto& metrics = Metrics[FaceIndex(face)];
+    if (!metrics) metrics.emplace(FontFor(face, MeasureSize));
     return *metrics;
   }
 
-  double Width(std::string_view text, const FontSpec& spec) {
-    auto& widths = Widths[FaceIndex(spec)];
+  double Width(std::string_view text, const FontSpec& face) {
+    auto& widths = Widths[FaceIndex(face)];
     const std::string key(text);
     if (const auto found = widths.find(key); found != widths.end()) return found->second;
     if (widths.size() >= MostWidthsKept) widths.clear();
     const double width =
-        Of(spec).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+        Of(face).horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
     widths.emplace(key, width);
     return width;
   }

@@ -147,7 +147,7 @@ std::optional<NumberAt> ReadNumber(std::string_view text, const Table& table, Nu
 }
 
 // What a symbol asks for, before it is turned into tones.
-struct Spec {
+struct Asked {
   Quality Kind = Quality::Major;
   bool Power = false;
   bool Seventh = false, MajorSeventh = false, DiminishedSeventh = false;
@@ -164,25 +164,25 @@ struct Spec {
 
 std::uint16_t Bit(int semitones) { return static_cast<std::uint16_t>(1U << semitones); }
 
-void AddTone(Spec& spec, const ChordTone& tone, bool replaces) {
-  spec.Added.push_back(tone);
-  spec.Stated |= Bit(tone.Semitones);
+void AddTone(Asked& asked, const ChordTone& tone, bool replaces) {
+  asked.Added.push_back(tone);
+  asked.Stated |= Bit(tone.Semitones);
   if (!replaces) return;
   switch (tone.Degree) {
     case 5:
-      spec.FifthAltered = true;
+      asked.FifthAltered = true;
       break;
     case 2:
     case 9:
-      spec.NinthAltered = true;
+      asked.NinthAltered = true;
       break;
     case 4:
     case 11:
-      spec.EleventhAltered = true;
+      asked.EleventhAltered = true;
       break;
     case 6:
     case 13:
-      spec.ThirteenthAltered = true;
+      asked.ThirteenthAltered = true;
       break;
     default:
       break;
@@ -224,33 +224,33 @@ std::vector<HeadExtension> ExtensionsAt(std::string_view text, bool qualityGiven
   return found;
 }
 
-void ApplyExtension(const HeadExtension& extension, Spec& spec) {
+void ApplyExtension(const HeadExtension& extension, Asked& asked) {
   switch (extension.Number) {
     case 0:
-      spec.MajorSeventh = extension.Mark == MarkKind::Seventh;
+      asked.MajorSeventh = extension.Mark == MarkKind::Seventh;
       break;
     case 2:
-      AddTone(spec, {9, 2, {}}, false);
+      AddTone(asked, {9, 2, {}}, false);
       break;
     case 4:
-      spec.Sus4 = true;
+      asked.Sus4 = true;
       break;
     case 5:
-      spec.Power = true;
+      asked.Power = true;
       break;
     case 6:
-      spec.Sixth = true;
+      asked.Sixth = true;
       break;
     case 69:
-      spec.Sixth = spec.SixNine = true;
+      asked.Sixth = asked.SixNine = true;
       break;
     case 77:
-      spec.Seventh = spec.MajorSeventh = true;
+      asked.Seventh = asked.MajorSeventh = true;
       break;
     default:
-      spec.Seventh = true;
-      if (extension.Number > 7) spec.Extension = extension.Number;
-      if (extension.Mark) spec.MajorSeventh = true;
+      asked.Seventh = true;
+      if (extension.Number > 7) asked.Extension = extension.Number;
+      if (extension.Mark) asked.MajorSeventh = true;
       break;
   }
 }
@@ -388,9 +388,9 @@ Modifier ModifierAt(std::string_view text, bool separated, bool inParens, Spelle
   return best;
 }
 
-// Reads the modifiers from pos to the end into spec; false, with furthest moved on, when one
+// Reads the modifiers from pos to the end into asked; false, with furthest moved on, when one
 // does not read.
-bool ReadModifiers(std::string_view text, const std::vector<bool>& spaceBefore, std::size_t pos, Spec& spec,
+bool ReadModifiers(std::string_view text, const std::vector<bool>& spaceBefore, std::size_t pos, Asked& asked,
                    SpelledNote root, std::size_t& furthest) {
   bool inParens = false;
   while (pos < text.size()) {
@@ -409,30 +409,30 @@ bool ReadModifiers(std::string_view text, const std::vector<bool>& spaceBefore, 
         case ModifierKind::Separator:
           return text[pos] == ',' || pos + 1 < text.size();
         case ModifierKind::Altered:
-          AddTone(spec, m.Tone, true);
+          AddTone(asked, m.Tone, true);
           return true;
         case ModifierKind::Added:
-          AddTone(spec, m.Tone, false);
+          AddTone(asked, m.Tone, false);
           return true;
         case ModifierKind::LeftOut:
-          spec.LeftOutNumbers |= Bit(m.Number);
+          asked.LeftOutNumbers |= Bit(m.Number);
           for (const LeftOutDegree& d : LeftOutDegrees) {
-            if (d.Number == m.Number) spec.LeftOut |= d.Intervals;
+            if (d.Number == m.Number) asked.LeftOut |= d.Intervals;
           }
           return true;
         case ModifierKind::Sus2:
-          spec.Sus2 = true;
+          asked.Sus2 = true;
           return true;
         case ModifierKind::Sus4:
-          spec.Sus4 = true;
+          asked.Sus4 = true;
           return true;
         case ModifierKind::Alt:
-          spec.Alt = true;
-          AddTone(spec, {5, 8, {}}, true);
-          AddTone(spec, {9, 3, {}}, true);
+          asked.Alt = true;
+          AddTone(asked, {5, 8, {}}, true);
+          AddTone(asked, {9, 3, {}}, true);
           return true;
         case ModifierKind::MajorSeventh:
-          spec.MajorSeventh = true;
+          asked.MajorSeventh = true;
           return true;
       }
       return false;
@@ -446,29 +446,29 @@ bool ReadModifiers(std::string_view text, const std::vector<bool>& spaceBefore, 
   return true;
 }
 
-DescriptorReading Build(const Spec& spec) {
-  const auto left = [&](int degree) { return (spec.LeftOutNumbers >> degree & 1U) != 0; };
-  const bool diminished = spec.Kind == Quality::Diminished || spec.Kind == Quality::HalfDiminished;
-  const bool minorThird = spec.Kind == Quality::Minor || diminished;
+DescriptorReading Build(const Asked& asked) {
+  const auto left = [&](int degree) { return (asked.LeftOutNumbers >> degree & 1U) != 0; };
+  const bool diminished = asked.Kind == Quality::Diminished || asked.Kind == Quality::HalfDiminished;
+  const bool minorThird = asked.Kind == Quality::Minor || diminished;
   std::vector<ChordTone> tones{{1, 0, {}}};
   const auto add = [&](int degree, int semitones) { tones.push_back({degree, semitones, {}}); };
   if (!left(3)) {
-    if (spec.Sus2) add(2, 2);
-    if (spec.Sus4) add(4, 5);
-    if (!spec.Sus2 && !spec.Sus4 && !spec.Power) add(3, minorThird ? 3 : 4);
+    if (asked.Sus2) add(2, 2);
+    if (asked.Sus4) add(4, 5);
+    if (!asked.Sus2 && !asked.Sus4 && !asked.Power) add(3, minorThird ? 3 : 4);
   }
-  if (!spec.FifthAltered && !left(5)) add(5, diminished ? 6 : spec.Kind == Quality::Augmented ? 8 : 7);
-  const bool seventh = spec.Seventh || spec.MajorSeventh || spec.DiminishedSeventh ||
-                       spec.Kind == Quality::HalfDiminished || spec.Alt;
+  if (!asked.FifthAltered && !left(5)) add(5, diminished ? 6 : asked.Kind == Quality::Augmented ? 8 : 7);
+  const bool seventh = asked.Seventh || asked.MajorSeventh || asked.DiminishedSeventh ||
+                       asked.Kind == Quality::HalfDiminished || asked.Alt;
   if (seventh && !left(7)) {
-    const bool diminishedSeventh = spec.DiminishedSeventh || spec.Kind == Quality::Diminished;
-    add(7, spec.MajorSeventh ? 11 : diminishedSeventh ? 9 : 10);
+    const bool diminishedSeventh = asked.DiminishedSeventh || asked.Kind == Quality::Diminished;
+    add(7, asked.MajorSeventh ? 11 : diminishedSeventh ? 9 : 10);
   }
-  if (spec.Sixth) add(6, 9);
-  if ((spec.Extension >= 9 || spec.SixNine) && !spec.NinthAltered && !left(9)) add(9, 2);
-  if (spec.Extension == 11 && !spec.EleventhAltered && !left(11)) add(11, 5);
-  if (spec.Extension == 13 && !spec.ThirteenthAltered && !left(13)) add(13, 9);
-  tones.insert(tones.end(), spec.Added.begin(), spec.Added.end());
+  if (asked.Sixth) add(6, 9);
+  if ((asked.Extension >= 9 || asked.SixNine) && !asked.NinthAltered && !left(9)) add(9, 2);
+  if (asked.Extension == 11 && !asked.EleventhAltered && !left(11)) add(11, 5);
+  if (asked.Extension == 13 && !asked.ThirteenthAltered && !left(13)) add(13, 9);
+  tones.insert(tones.end(), asked.Added.begin(), asked.Added.end());
   // Each pitch once: the chord's own tones before those added, then in the order written.
   std::stable_sort(tones.begin(), tones.end(),
                    [](const ChordTone& a, const ChordTone& b) { return a.Semitones < b.Semitones; });
@@ -478,8 +478,8 @@ DescriptorReading Build(const Spec& spec) {
   DescriptorReading reading;
   reading.Tones = std::move(tones);
   for (const ChordTone& tone : reading.Tones) reading.Intervals |= Bit(tone.Semitones);
-  reading.Stated = spec.Stated;
-  reading.LeftOut = spec.LeftOut;
+  reading.Stated = asked.Stated;
+  reading.LeftOut = asked.LeftOut;
   return reading;
 }
 
@@ -498,17 +498,17 @@ DescriptorRead ReadDescriptor(std::string_view text, const std::vector<bool>& sp
   std::size_t furthest = 0;
   for (const auto& [length, kind] : qualities) {
     for (const HeadExtension& extension : ExtensionsAt(text.substr(length), length > 0)) {
-      Spec spec;
-      spec.Kind = kind;
+      Asked asked;
+      asked.Kind = kind;
       if (kind == Quality::DiminishedSeventh) {
-        spec.Kind = Quality::Diminished;
-        spec.DiminishedSeventh = true;
+        asked.Kind = Quality::Diminished;
+        asked.DiminishedSeventh = true;
       }
-      ApplyExtension(extension, spec);
+      ApplyExtension(extension, asked);
       const std::size_t pos = length + extension.Length;
       furthest = std::max(furthest, pos);
-      if (ReadModifiers(text, spaceBefore, pos, spec, root, furthest)) {
-        result.Reading = Build(spec);
+      if (ReadModifiers(text, spaceBefore, pos, asked, root, furthest)) {
+        result.Reading = Build(asked);
         return result;
       }
     }

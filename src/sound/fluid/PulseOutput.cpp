@@ -121,8 +121,8 @@ std::unique_ptr<PulseOutput> PulseOutput::Open(Render render, int latencyFrames)
     }
     pa_threaded_mainloop_wait(p.Loop);
   }
-  const pa_sample_spec spec{PA_SAMPLE_S16NE, SampleRate, 2};
-  p.Stream = pa_stream_new_with_proplist(p.Context, "Velmora", &spec, nullptr, properties);
+  const pa_sample_spec format{PA_SAMPLE_S16NE, SampleRate, 2};
+  p.Stream = pa_stream_new_with_proplist(p.Context, "Velmora", &format, nullptr, properties);
   pa_proplist_free(properties);
   if (p.Stream == nullptr) return nullptr;
   pa_stream_set_state_callback(p.Stream, &Parts::StreamStateChanged, &p);
