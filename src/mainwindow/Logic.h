@@ -101,7 +101,8 @@ class Logic {
   // each string would, and ends as a press does: the chord is named in the Chord and Inversion
   // boxes, and strummed when "Play each new chord" is on. In scale mode it does nothing, as a
   // press on the strings does nothing there. With ChordSound::Strum (a song played chord by
-  // chord) it is strummed as P strums it, new or not.
+  // chord) it is strummed as P strums it, new or not; a sound that is unavailable is told as for
+  // a new chord's sound (the first problem only, until P or K asks again).
   enum class ChordSound { AsNew, Strum };
   void PutChord(const Position& frets, ChordSound sound = ChordSound::AsNew);
 

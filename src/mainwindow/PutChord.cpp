@@ -2,6 +2,7 @@
 // string had been pressed there.
 #include "mainwindow/Logic.h"
 #include "screen/Marks.h"
+#include "sound/NotePlan.h"
 
 namespace velmora {
 
@@ -17,7 +18,8 @@ void Logic::PutChord(const Position& frets, ChordSound sound) {
   }
   NotesFromFrets();
   if (sound == ChordSound::Strum) {
-    PlayFretboard();
+    // Not asked for: a song played with no sound tells so once, not at each of its chords.
+    Play(FretboardPlan(G_), false);
   } else {
     PlayIfNew(before);
   }

@@ -186,14 +186,19 @@ TEST_F(SoundTest, AProblemIsToldAgainOnlyOnceTheUserAsksForSoundAgain) {
   ClickFret(5, 2);
   EXPECT_EQ(synth.Plans.size(), 3U);
   EXPECT_EQ(shell.Messages.size(), 1U);
+  // A song played chord by chord tries each, and tells nothing more: one message, not a stack.
+  const Position am = {-1, 0, 1, 2, 2, 0, -1}, g7 = {-1, 1, 0, 0, 0, 2, 3};
+  for (const Position& chord : {am, g7, am}) logic.PutChord(chord, Logic::ChordSound::Strum);
+  EXPECT_EQ(synth.Plans.size(), 6U);
+  EXPECT_EQ(shell.Messages.size(), 1U);
   // K asks again: told again.
   logic.FormKeyDown(vk::KeyK);
   EXPECT_EQ(shell.Messages.size(), 2U);
-  EXPECT_EQ(synth.Plans.size(), 4U);
+  EXPECT_EQ(synth.Plans.size(), 7U);
   // The server has started: P plays, and nothing more is told.
   synth.Problem.reset();
   logic.PlayFretboard();
-  EXPECT_EQ(synth.Plans.size(), 5U);
+  EXPECT_EQ(synth.Plans.size(), 8U);
   EXPECT_EQ(synth.Plans.back().Program, SteelGuitarProgram);
   EXPECT_EQ(shell.Messages.size(), 2U);
 }
