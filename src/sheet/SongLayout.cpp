@@ -199,7 +199,12 @@ class SongPager {
       ChordGrid();
       Place(Gap(HeadingGap));
     }
-    for (const SongItem& item : Song_->Items) Item(item);
+    const std::vector<SongItem>& items = Song_->Items;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      if (IsFixed(items[i]) && (i == 0 || items[i - 1].Kind != items[i].Kind))
+        FixedSize_ = FittingBlock(items, i);
+      Item(items[i]);
+    }
     if (Options_.Diagrams == DiagramPlace::Bottom && !sheet.Grid.empty()) {
       Place(Gap(GridGap));
       ChordGrid();
@@ -519,11 +524,27 @@ class SongPager {
     }
   }
 
+  static bool IsFixed(const SongItem& item) {
+    return item.Kind == ItemKind::Tab || item.Kind == ItemKind::Grid;
+  }
+
+  // A tab or grid block is set in one size, so its columns stay one under the other: the size at
+  // which its widest line fits the room, never cut at the margin.
+  int FittingBlock(const std::vector<SongItem>& items, std::size_t first) const {
+    int size = FixedSize;
+    for (std::size_t i = first; i < items.size() && items[i].Kind == items[first].Kind; ++i) {
+      const std::string text = items[i].Kind == ItemKind::Grid ? ShownGrid(items[i]) : items[i].Text;
+      size = std::min(size, Fitting(text, FixedSize, Fixed));
+    }
+    return size;
+  }
+
   void FixedLine(const std::string& text, bool chorus) {
     Block b;
     b.Chorus = chorus;
-    b.Height = FixedRow;
-    if (!Blank(text)) b.Texts.push_back(Text(Margin, FixedBaseline, FixedSize, text, Fixed));
+    b.Height = FixedRow * FixedSize_ / FixedSize;
+    if (!Blank(text))
+      b.Texts.push_back(Text(Margin, FixedBaseline * FixedSize_ / FixedSize, FixedSize_, text, Fixed));
     Place(std::move(b));
   }
 
@@ -580,7 +601,8 @@ class SongPager {
   const Song* Song_ = nullptr;
   int Y_ = 0;
   int PageTop_ = 0;
-  int LastBar_ = -1;  // the index in the page's shapes of the chorus bar still growing
+  int LastBar_ = -1;           // the index in the page's shapes of the chorus bar still growing
+  int FixedSize_ = FixedSize;  // of the tab or grid block being set
 };
 
 }  // namespace

@@ -38,9 +38,9 @@ struct SongSheetOptions {
 // line by line, a line that does not fit the width broken at a blank. A chorus has a bar in the
 // margin beside it, {chorus} prints its label ("Chorus") there; comments stand on a grey ground
 // ({ci} in italics, {cb} in a box). Tab and grid blocks are set in the fixed-pitch font, as
-// written, the grid's chords transposed. The chord grid stands after the song, or at the top.
-// A page a song goes on to repeats its title small at the top; pages are numbered when there
-// is more than one.
+// written, the grid's chords transposed; a block wider than the room is set smaller, whole. The chord grid
+// stands after the song, or at the top. A page a song goes on to repeats its title small at the top; pages
+// are numbered when there is more than one.
 SheetLayout LayOutSongs(const std::vector<SongSheet>& songs, const SongSheetOptions& options,
                         const TextMetrics& metrics);
 

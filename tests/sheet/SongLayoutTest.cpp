@@ -302,6 +302,22 @@ TEST(SongLayoutTest, TabAndGridAreFixedPitchAsWrittenTheGridTransposed) {
   EXPECT_EQ(Find(page, "A").size(), 1u) << "the lyric's chord transposed too";
 }
 
+TEST(SongLayoutTest, ATabTooWideForThePageIsSetSmallerWholeItsStringsStillInColumns) {
+  // A picking pattern of 134 columns, as tab files have them; the fixed-pitch letter is 20.4
+  // units wide at 34, so 88 columns fill the 1800 units between the margins.
+  const std::string wide = "e|" + std::string(130, '-') + "3-|";
+  const std::string narrow = "B|" + std::string(130, '-') + "--|";
+  const Laid laid = LayOut("{sot}\n" + wide + "\n" + narrow + "\n{eot}\n[G]la\n{sot}\ne|--0--3--|\n{eot}\n");
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& e = One(page, wide);
+  const BoxText& b = One(page, narrow);
+  EXPECT_LT(e.Size, 34);
+  EXPECT_EQ(b.Size, e.Size) << "one size for the block, so its columns stay one under the other";
+  EXPECT_LE(e.X + Metrics.Advance(wide, e.Font, e.Size), 2100 - Margin) << "nothing cut at the margin";
+  EXPECT_LT(b.Y - e.Y, 40) << "the rows closer as the letters are smaller";
+  EXPECT_EQ(One(page, "e|--0--3--|").Size, 34) << "a tab that fits keeps its size";
+}
+
 TEST(SongLayoutTest, ALineTooWideBreaksAtABlankTheChordsGoingWithTheirSyllables) {
   // Ninety-five letters: five more than the 1800 units between the margins hold.
   std::string words;
