@@ -1,10 +1,12 @@
 // Any bytes as a ChordPro file: the reader reads songs whose texts are UTF-8 and whose chords
 // and keys stand where it says in the bytes; writing the text back unmoved gives the bytes, moved
 // by an octave too; a move and its way back gives the same songs again; the chord grid and the
-// song layout take every song read.
+// song layout take every song read; the bytes as a file is opened are refused only for a NUL,
+// and UTF-16 becomes valid UTF-8.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 #include "sheet/SongGrid.h"
 #include "sheet/SongLayout.h"
 #include "songs/ReadChordPro.h"
+#include "songs/SongFileText.h"
 #include "songs/Transposition.h"
 #include "songs/WriteChordPro.h"
 
@@ -81,6 +84,15 @@ void Check(std::string_view text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Check(std::string_view(reinterpret_cast<const char*>(data), size));
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Check(bytes);
+  // As a file is opened: UTF-16 turned into valid UTF-8, other bytes as they are or refused.
+  const std::optional<std::string> text = SongFileText(bytes);
+  const bool utf16 = bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF");
+  if (utf16 && (!text || ValidUtf8(*text) != *text)) Broken("UTF-16 not read as valid UTF-8");
+  if (!utf16 &&
+      text != (bytes.find('\0') == std::string_view::npos ? std::optional(std::string(bytes)) : std::nullopt))
+    Broken("bytes of no UTF-16 changed, or a NUL let through");
+  if (utf16) Check(*text);
   return 0;
 }

@@ -28,6 +28,7 @@
 #include "sheet/SongGrid.h"
 #include "sheet/SongLayout.h"
 #include "songs/ReadChordPro.h"
+#include "songs/SongFileText.h"
 #include "songs/Transposition.h"
 #include "songs/WriteChordPro.h"
 
@@ -244,7 +245,12 @@ int SongCommand(const std::vector<std::string>& args, Io io, const SongPainters&
       return Report.Fail(io, "cannot read " + (name == "-" ? std::string("standard input") : Quoted(name)) +
                                  ": " + error->Reason);
     }
-    SongFile file{name, std::move(std::get<std::string>(read)), {}};
+    std::optional<std::string> text = SongFileText(std::get<std::string>(read));
+    if (!text) {
+      return Report.Fail(io, "cannot read " + (name == "-" ? std::string("standard input") : Quoted(name)) +
+                                 ": not a text file");
+    }
+    SongFile file{name, std::move(*text), {}};
     file.Read = ReadChordPro(file.Text);
     songCount += file.Read.Songs.size();
     files.push_back(std::move(file));

@@ -18,6 +18,7 @@
 #include "shell/SheetView.h"
 #include "shell/SongEditor.h"
 #include "shell/SongbookWindow.h"
+#include "songs/SongFileText.h"
 
 namespace velmora {
 
@@ -114,13 +115,20 @@ bool SongbookWindow::Open(const QString& path) {
     TellRecent(Recent_.Remove(Encoded(full)));
     return false;
   }
-  if (!SettleUnsavedChanges()) return false;
   const std::string& bytes = std::get<std::string>(read);
+  const std::optional<std::string> written = SongFileText(bytes);
+  if (!written) {
+    Tell(QStringLiteral("Could not open \"%1\": it is not a text file").arg(path));
+    return false;
+  }
+  if (!SettleUnsavedChanges()) return false;
+  const bool utf16 = *written != bytes;
   bool foreign = false;
-  const std::string text = Utf8ReadingCp1252(bytes, &foreign);
-  Replace(text, full, bytes.find("\r\n") != std::string::npos);
+  const std::string text = Utf8ReadingCp1252(*written, &foreign);
+  Replace(text, full, written->find("\r\n") != std::string::npos);
   Folders_->Chose(full);
-  statusBar()->showMessage(foreign
+  statusBar()->showMessage(utf16 ? QStringLiteral("UTF-16: Save writes it as UTF-8")
+                           : foreign
                                ? QStringLiteral("Not UTF-8: read as Windows-1252; Save writes it as UTF-8")
                                : QStringLiteral("Opened %1").arg(full),
                            6000);

@@ -175,6 +175,8 @@ mkdir "$tmp/work/folder.cho"
 refuse song "cannot read 'folder.cho': Is a directory" --output x.svg folder.cho
 : >"$tmp/work/empty.cho"
 refuse song "'empty.cho' holds no song" --output x.svg empty.cho
+printf '\177ELF\2\1\1\0\0\0' >"$tmp/work/program.cho"
+refuse song "cannot read 'program.cho': not a text file" --output x.svg program.cho
 refuse song "give the ChordPro files" --output x.svg
 refuse song "give the file to write with --output" "$songs/swing-low.cho"
 refuse song "give no --output with it" --chords --output x.svg "$songs/swing-low.cho"

@@ -527,6 +527,8 @@ class SongbookWindowTest : public QObject {
                               << "Is a directory";
     QTest::newRow("too large") << "large.cho"
                                << "larger than 4 MB";
+    QTest::newRow("a program") << "program.cho"
+                               << "it is not a text file";
   }
 
   void AnUnreadableFileIsOneMessageAndTheSongStays() {
@@ -537,6 +539,12 @@ class SongbookWindowTest : public QObject {
     {
       QFile large(Dir_->filePath(QStringLiteral("large.cho")));
       QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(5 * 1024 * 1024));
+      QFile program(Dir_->filePath(QStringLiteral("program.cho")));
+      QVERIFY(program.open(QIODevice::WriteOnly));
+      program.write(
+          QByteArray("\x7F"
+                     "ELF\x02\x01\x01\x00\x00\x00",
+                     10));
     }
     QVERIFY(w.Open(Songs + "shenandoah.cho"));
     QTest::keyClicks(&w.Editor(), QStringLiteral("[Em]"));
@@ -551,6 +559,22 @@ class SongbookWindowTest : public QObject {
     QVERIFY(w.HasUnsavedChanges());
     QCOMPARE(w.SongPath(), QFileInfo(Songs + "shenandoah.cho").absoluteFilePath());
     QCOMPARE(w.windowTitle(), QStringLiteral("Songbook — Shenandoah"));
+  }
+
+  // A song saved by a Windows editor as "Unicode" (UTF-16) opens as its letters.
+  void ASongInUtf16Opens() {
+    SongbookWindow& w = *Window_;
+    const QString path = Dir_->filePath(QStringLiteral("utf16.cho"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray("\xFF\xFE", 2));
+    const QString text = QStringLiteral("{title: Été}\r\n[C]la\r\n");
+    file.write(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+    file.close();
+    QVERIFY(w.Open(path));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Songbook — Été"));
+    QCOMPARE(ChordsShown(w.Session()), QStringList{"C"});
+    QCOMPARE(Messages_, QStringList());
   }
 
   // A song written before UTF-8 opens: its Windows-1252 letters read as such, saved as UTF-8.
