@@ -413,27 +413,35 @@ class SongPager {
         return w;
       };
       std::size_t cut = std::string::npos;
+      std::size_t skip = 1;  // the blank broken at is left out
       if (width(line.Text.size()) > room) {
         for (std::size_t p = line.Text.find(' ', 1); p != std::string::npos; p = line.Text.find(' ', p + 1)) {
           if (width(p) > room) break;
           if (!Blank(std::string_view(line.Text).substr(0, p))) cut = p;
+        }
+        // No blank where it fits (a note held, written out): broken before a chord instead, at
+        // the last syllable that begins within the room.
+        for (std::size_t k = 0; cut == std::string::npos && k < line.Chords.size(); ++k) {
+          const std::size_t p = line.Chords[line.Chords.size() - 1 - k].Offset;
+          if (p > 0 && p < line.Text.size() && width(p) <= room) cut = p, skip = 0;
         }
       }
       if (cut == std::string::npos) {
         lines.push_back(std::move(line));
         return lines;
       }
-      LyricLine first{line.Text.substr(0, cut), {}, {}, {}}, rest{line.Text.substr(cut + 1), {}, {}, {}};
+      const std::size_t next = cut + skip;  // where the rest begins
+      LyricLine first{line.Text.substr(0, cut), {}, {}, {}}, rest{line.Text.substr(next), {}, {}, {}};
+      if (skip == 0 && InsideAWord(line.Text, cut)) first.Text += '-';
       for (const StyledRun& r : line.Runs) {
         if (r.Begin < cut) first.Runs.push_back({r.Begin, std::min(r.End, cut), r.Style});
-        if (r.End > cut + 1)
-          rest.Runs.push_back({std::max(r.Begin, cut + 1) - (cut + 1), r.End - (cut + 1), r.Style});
+        if (r.End > next) rest.Runs.push_back({std::max(r.Begin, next) - next, r.End - next, r.Style});
       }
       line.Sources.resize(line.Chords.size());
       for (std::size_t k = 0; k < line.Chords.size(); ++k) {
         ChordOverLyric& c = line.Chords[k];
-        LyricLine& part = c.Offset <= cut ? first : rest;
-        if (c.Offset > cut) c.Offset -= cut + 1;
+        LyricLine& part = c.Offset < next ? first : rest;
+        if (c.Offset >= next) c.Offset -= next;
         part.Chords.push_back(std::move(c));
         part.Sources.push_back(line.Sources[k]);
       }

@@ -35,7 +35,8 @@ struct SongSheetOptions {
 
 // Every song from a new page, in the order given: the title, subtitles, artist, writers, album
 // and year, and a line of key, capo, tempo, time, duration and tuning at the top; then the song
-// line by line, a line that does not fit the width broken at a blank. A chorus has a bar in the
+// line by line, a line that does not fit the width broken at a blank (with none where it fits,
+// before a chord, a word broken so hyphenated). A chorus has a bar in the
 // margin beside it, {chorus} prints its label ("Chorus") there; comments stand on a grey ground
 // ({ci} in italics, {cb} in a box). Tab and grid blocks are set in the fixed-pitch font, as
 // written, the grid's chords transposed; a block wider than the room is set smaller, whole. The chord grid

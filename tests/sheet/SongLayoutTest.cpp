@@ -377,6 +377,21 @@ TEST(SongLayoutTest, ALineIsBrokenByItsOpenedWidthAndItsChords) {
   EXPECT_EQ(Find(page, "Cmaj7add9").size(), 16u);
 }
 
+TEST(SongLayoutTest, ALineWithNoBlankToBreakAtBreaksBeforeAChordHyphenated) {
+  // A note held over four chords, written out: 96 letters, wider than the 1800 units of the room.
+  const std::string held = "[C]Oo" + std::string(38, 'o') + "[G]" + std::string(40, 'o') + "[Am]" +
+                           std::string(14, 'o') + "[F]oh\n";
+  const Laid laid = LayOut(held);
+  const SheetPage& page = laid.Layout.Pages.at(0);
+  const BoxText& first = One(page, "Oo" + std::string(78, 'o') + "-");
+  const BoxText& rest = One(page, std::string(14, 'o') + "oh");
+  EXPECT_GT(rest.Y, first.Y) << "on a line of its own";
+  EXPECT_EQ(rest.X, Margin + 80) << "indented as the rest of a line";
+  EXPECT_EQ(One(page, "Am").X, rest.X) << "the chord over the syllable it began with";
+  for (const BoxText& t : page.Texts)
+    EXPECT_LE(t.X + Metrics.Advance(t.Content, t.Font, t.Size), 2100 - Margin);
+}
+
 TEST(SongLayoutTest, EachSongFromANewPageALongOneOnMoreWithItsTitleAtTheTop) {
   std::string text = "{title: Short}\n[C]one\n{ns}\n{title: Long}\n";
   for (int i = 0; i < 120; ++i) text += "[G]line " + std::to_string(i) + "\n";
