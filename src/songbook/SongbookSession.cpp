@@ -193,6 +193,7 @@ constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 // instrument ({capo-guitar: 3} too, not {capo-ukulele: 2}), as the reader takes it.
 struct Found {
   std::optional<TextLine> Line;
+  std::size_t LineBegin = 0;  // where the directive's line begins, after a byte order mark
   std::optional<int> Value;
   std::size_t ValueAt = 0, ValueLength = 0;  // the value's bytes in the text
   std::size_t Top = 0;  // where a new directive goes: with the song's details, before its first section
@@ -212,6 +213,7 @@ Found FindDirective(const std::string& text, std::string_view name, std::size_t 
     if (directive && (directive->Name == "new_song" || directive->Name == "ns") && line.Begin > 0) break;
     if (directive && !found.Line && directive->Name == name && ForThisInstrument(*directive)) {
       found.Line = line;
+      found.LineBegin = begin;
       found.Value = directive->Value.empty() ? std::optional(0) : NumberOf(directive->Value);
       found.ValueAt = begin + directive->ValueOffset;
       found.ValueLength = directive->Value.size();
@@ -243,9 +245,7 @@ std::string DirectiveText(std::string_view name, int value) {
 
 TextEdit SetDirective(const std::string& text, const Found& found, std::string_view name, int value) {
   if (found.Line) {
-    // A byte order mark before the directive stays.
-    const std::size_t begin =
-        found.Line->Begin == 0 && text.starts_with(ByteOrderMark) ? ByteOrderMark.size() : found.Line->Begin;
+    const std::size_t begin = found.LineBegin;  // a byte order mark before the directive stays
     if (value == 0) return {begin, found.Line->Next - begin, ""};
     // The value changed in place: the directive keeps its name as written ({capo-guitar: 3}).
     if (found.ValueLength > 0) return {found.ValueAt, found.ValueLength, std::to_string(value)};
